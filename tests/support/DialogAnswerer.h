@@ -1,0 +1,45 @@
+// Answers the message boxes and modal dialogs that this process shows, as a person would: it
+// waits for each new dialog window, notes its caption and text, and clicks one of its buttons.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+struct AnsweredDialog {
+    std::string caption;
+    std::string text;  // a message box's text (the static control 0xFFFF), else empty
+    int button;
+};
+
+class DialogAnswerer {
+public:
+    // Presses buttons[0] in the first dialog that appears, buttons[1] in the second, and so on;
+    // once the list runs out, further dialogs are left alone.
+    explicit DialogAnswerer(std::vector<int> buttons);
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    std::vector<AnsweredDialog> Answered() const;
+
+private:
+    void Watch();
+    bool AnswerOne(HWND dialog);
+
+    std::vector<int> buttons_;
+    std::set<HWND> seen_;
+    std::vector<AnsweredDialog> answered_;
+    mutable std::mutex mutex_;
+    std::atomic<bool> stop_;
+    std::thread watcher_;
+};
+
+}  // namespace testing_support
