@@ -1,0 +1,3 @@
+# Tests of the framework's objects, windows, message maps, commands, application, frames and views.
+vorn_test(framework_runtime_class_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/RuntimeClassTest.cpp
+          DEPENDS framework)
