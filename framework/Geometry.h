@@ -1,0 +1,87 @@
+// Points, sizes and rectangles: the system's POINT, SIZE and RECT with their arithmetic.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+class CSize : public SIZE {
+public:
+    CSize() : SIZE{0, 0} {}
+    CSize(int x, int y) : SIZE{x, y} {}
+    CSize(SIZE size) : SIZE(size) {}
+
+    bool operator==(SIZE other) const { return cx == other.cx && cy == other.cy; }
+    bool operator!=(SIZE other) const { return !(*this == other); }
+    CSize operator+(SIZE other) const { return CSize(cx + other.cx, cy + other.cy); }
+    CSize operator-(SIZE other) const { return CSize(cx - other.cx, cy - other.cy); }
+    CSize operator-() const { return CSize(-cx, -cy); }
+};
+
+class CPoint : public POINT {
+public:
+    CPoint() : POINT{0, 0} {}
+    CPoint(int initX, int initY) : POINT{initX, initY} {}
+    CPoint(POINT point) : POINT(point) {}
+
+    void Offset(int dx, int dy) { x += dx, y += dy; }
+    bool operator==(POINT other) const { return x == other.x && y == other.y; }
+    bool operator!=(POINT other) const { return !(*this == other); }
+    CPoint& operator+=(SIZE size) { return Offset(size.cx, size.cy), *this; }
+    CPoint& operator-=(SIZE size) { return Offset(-size.cx, -size.cy), *this; }
+    CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
+    CPoint operator-(SIZE size) const { return CPoint(x - size.cx, y - size.cy); }
+    CSize operator-(POINT other) const { return CSize(x - other.x, y - other.y); }
+    CPoint operator-() const { return CPoint(-x, -y); }
+};
+
+class CRect : public RECT {
+public:
+    CRect() : RECT{0, 0, 0, 0} {}
+    CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    CRect(const RECT& rect) : RECT(rect) {}
+    CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+
+    operator LPRECT() { return this; }
+    operator LPCRECT() const { return this; }
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    CSize Size() const { return CSize(Width(), Height()); }
+    CPoint TopLeft() const { return CPoint(left, top); }
+    CPoint BottomRight() const { return CPoint(right, bottom); }
+    CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
+
+    BOOL IsRectEmpty() const { return ::IsRectEmpty(this); }
+    BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    BOOL PtInRect(POINT point) const { return ::PtInRect(this, point); }
+
+    void SetRect(int l, int t, int r, int b) { ::SetRect(this, l, t, r, b); }
+    void SetRectEmpty() { ::SetRectEmpty(this); }
+    void OffsetRect(int dx, int dy) { ::OffsetRect(this, dx, dy); }
+    void OffsetRect(POINT point) { OffsetRect(point.x, point.y); }
+    void InflateRect(int dx, int dy) { ::InflateRect(this, dx, dy); }
+    void DeflateRect(int dx, int dy) { ::InflateRect(this, -dx, -dy); }
+    void NormalizeRect();
+    BOOL IntersectRect(LPCRECT a, LPCRECT b) { return ::IntersectRect(this, a, b); }
+    BOOL UnionRect(LPCRECT a, LPCRECT b) { return ::UnionRect(this, a, b); }
+
+    bool operator==(const RECT& other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
+    bool operator!=(const RECT& other) const { return !(*this == other); }
+    CRect& operator+=(POINT point) { return OffsetRect(point), *this; }
+    CRect& operator-=(POINT point) { return OffsetRect(-point.x, -point.y), *this; }
+    CRect operator+(POINT point) const { return CRect(*this) += point; }
+    CRect operator-(POINT point) const { return CRect(*this) -= point; }
+};
+
+inline void CRect::NormalizeRect()
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+}
