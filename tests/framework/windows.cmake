@@ -1,3 +1,5 @@
 # Tests of the framework's objects, windows, message maps, commands, application, frames and views.
 vorn_test(framework_runtime_class_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/RuntimeClassTest.cpp
           DEPENDS framework)
+vorn_test(framework_message_map_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/MessageMapTest.cpp
+          DEPENDS framework)

@@ -1,0 +1,266 @@
+// Windows with message maps against real windows: dispatch through chained maps, the handle map,
+// subclassing of system controls, reflection of notifications to the control's own object, and
+// the final message of a window made on the heap.
+#include "framework/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kPing = WM_APP + 1;
+const UINT kOnlyBase = WM_APP + 2;
+const UINT kUnmapped = WM_APP + 3;
+
+class BaseWindow : public CWnd {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void OnSize(UINT, int cx, int cy)
+    {
+        calls.push_back("base size " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
+    LRESULT OnPing(WPARAM, LPARAM) { return calls.push_back("base ping"), 1; }
+    LRESULT OnOnlyBase(WPARAM wParam, LPARAM) { return calls.push_back("only base"), wParam * 2; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BaseWindow, CWnd)
+    ON_WM_SIZE()
+    ON_MESSAGE(kPing, OnPing)
+    ON_MESSAGE(kOnlyBase, OnOnlyBase)
+END_MESSAGE_MAP()
+
+class DerivedWindow : public BaseWindow {
+public:
+    BOOL Make() { return CreateEx(0, NULL, "derived", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        calls.push_back(std::string("create ") + cs->lpszName);
+        return CWnd::OnCreate(cs);
+    }
+    LRESULT OnPing(WPARAM, LPARAM) { return calls.push_back("derived ping"), 2; }
+    void OnDestroy()
+    {
+        calls.push_back("destroy");
+        CWnd::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(DerivedWindow, BaseWindow)
+    ON_WM_CREATE()
+    ON_MESSAGE(kPing, OnPing)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+TEST(MessageMapTest, DerivedEntriesWinAndBaseEntriesStillAnswer)
+{
+    DerivedWindow window;
+    ASSERT_TRUE(window.Make());
+    ASSERT_EQ(&window, CWnd::FromHandlePermanent(window.m_hWnd));
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ("create derived", window.calls.front()) << "WM_CREATE reaches the object's map";
+
+    window.calls.clear();
+    EXPECT_EQ(2, window.SendMessage(kPing));
+    EXPECT_EQ(42, window.SendMessage(kOnlyBase, 21));
+    EXPECT_EQ(0, window.SendMessage(kUnmapped));
+    window.MoveWindow(0, 0, 300, 150);
+    RECT client;
+    window.GetClientRect(&client);
+    std::vector<std::string> expected = {"derived ping", "only base",
+                                         "base size " + std::to_string(client.right) + "x" +
+                                             std::to_string(client.bottom)};
+    EXPECT_EQ(expected, window.calls);
+
+    HWND hWnd = window.m_hWnd;
+    window.calls.clear();
+    window.DestroyWindow();
+    EXPECT_EQ(std::vector<std::string>{"destroy"}, window.calls);
+    EXPECT_EQ(NULL, window.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}
+
+TEST(MessageMapTest, DefaultRunsTheSystemHandlingOfTheCurrentMessage)
+{
+    DerivedWindow window;
+    ASSERT_TRUE(window.Make());
+    // WM_SETTEXT has no entry: the default procedure stores the text.
+    window.SetWindowText("renamed");
+    char text[32] = "";
+    window.GetWindowText(text, sizeof text);
+    EXPECT_STREQ("renamed", text);
+}
+
+TEST(MessageMapTest, FromHandleMakesTemporaryObjectsForForeignWindows)
+{
+    HWND foreign = CreateWindowExA(0, "STATIC", "plain", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_NE(HWND(NULL), foreign);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(foreign));
+    CWnd* temporary = CWnd::FromHandle(foreign);
+    ASSERT_NE(nullptr, temporary);
+    EXPECT_EQ(foreign, temporary->m_hWnd);
+    EXPECT_EQ(temporary, CWnd::FromHandle(foreign));
+    fw::DeleteTemporaryWindows();
+    EXPECT_TRUE(IsWindow(foreign)) << "a temporary object never destroys its window";
+    DestroyWindow(foreign);
+    EXPECT_EQ(nullptr, CWnd::FromHandle(NULL));
+}
+
+// A push button whose object takes its own click and custom notifications by reflection.
+class ReflectingButton : public CWnd {
+public:
+    int clicks = 0;
+    int notifies = 0;
+    int drawn = 0;
+
+protected:
+    void OnClicked() { ++clicks; }
+    void OnCustom(NMHDR* header, LRESULT* result)
+    {
+        ++notifies;
+        *result = static_cast<LRESULT>(header->idFrom) + 1000;
+    }
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message != WM_DRAWITEM)
+            return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+        ++drawn;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+const UINT kCustomNotify = static_cast<UINT>(-900);
+
+BEGIN_MESSAGE_MAP(ReflectingButton, CWnd)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+    ON_NOTIFY_REFLECT(kCustomNotify, OnCustom)
+END_MESSAGE_MAP()
+
+class ParentWindow : public CWnd {
+public:
+    int clicks = 0;
+    int notifies = 0;
+
+protected:
+    void OnButton() { ++clicks; }
+    void OnCustom(NMHDR*, LRESULT* result)
+    {
+        ++notifies;
+        *result = 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ParentWindow, CWnd)
+    ON_COMMAND(101, OnButton)
+    ON_COMMAND(102, OnButton)
+    ON_NOTIFY(kCustomNotify, 101, OnCustom)
+    ON_NOTIFY(kCustomNotify, 102, OnCustom)
+END_MESSAGE_MAP()
+
+class ReflectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent_.CreateEx(0, NULL, "parent", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+        // Button 101 is subclassed by its object; button 102 has none.
+        ASSERT_TRUE(reflecting_.CreateEx(0, "BUTTON", "mine", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                         CRect(0, 0, 80, 20), &parent_, 101));
+        plain_ = CreateWindowExA(0, "BUTTON", "plain", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 30,
+                                 80, 20, parent_.m_hWnd, reinterpret_cast<HMENU>(102), NULL, NULL);
+        ASSERT_NE(HWND(NULL), plain_);
+    }
+    void TearDown() override { parent_.DestroyWindow(); }
+
+    LRESULT Notify(HWND from, UINT id)
+    {
+        NMHDR header = {from, id, kCustomNotify};
+        return parent_.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    }
+
+    ParentWindow parent_;
+    ReflectingButton reflecting_;
+    HWND plain_ = NULL;
+};
+
+TEST_F(ReflectionTest, ControlNotificationsGoToTheControlsObjectFirst)
+{
+    reflecting_.SendMessage(BM_CLICK);
+    SendMessageA(plain_, BM_CLICK, 0, 0);
+    EXPECT_EQ(1, reflecting_.clicks);
+    EXPECT_EQ(1, parent_.clicks) << "only the plain button's click reaches the parent";
+}
+
+TEST_F(ReflectionTest, NotificationsGoToTheControlsObjectFirst)
+{
+    EXPECT_EQ(1101, Notify(reflecting_.m_hWnd, 101));
+    EXPECT_EQ(7, Notify(plain_, 102));
+    EXPECT_EQ(1, reflecting_.notifies);
+    EXPECT_EQ(1, parent_.notifies);
+}
+
+TEST_F(ReflectionTest, DrawItemIsReflectedByTheParentsDefaultHandling)
+{
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = 101;
+    item.hwndItem = reflecting_.m_hWnd;
+    parent_.SendMessage(WM_DRAWITEM, 101, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(1, reflecting_.drawn);
+}
+
+TEST(SubclassTest, SubclassedControlKeepsItsOwnBehaviour)
+{
+    ParentWindow parent;
+    ASSERT_TRUE(parent.CreateEx(0, NULL, "parent", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    HWND check = CreateWindowExA(0, "BUTTON", "check", WS_CHILD | BS_AUTOCHECKBOX, 0, 0, 80, 20,
+                                 parent.m_hWnd, reinterpret_cast<HMENU>(101), NULL, NULL);
+    ReflectingButton button;
+    ASSERT_TRUE(button.SubclassDlgItem(101, &parent));
+    EXPECT_EQ(&button, CWnd::FromHandlePermanent(check));
+    EXPECT_FALSE(button.SubclassDlgItem(999, &parent)) << "no such control";
+
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(1, button.clicks);
+    EXPECT_EQ(BST_CHECKED, button.SendMessage(BM_GETCHECK)) << "the button's own procedure still runs";
+
+    EXPECT_EQ(check, button.UnsubclassWindow());
+    SendMessageA(check, BM_CLICK, 0, 0);
+    EXPECT_EQ(1, button.clicks);
+    EXPECT_EQ(1, parent.clicks);
+    parent.DestroyWindow();
+}
+
+// A window made on the heap that deletes itself when its window is gone.
+class SelfDeleting : public CWnd {
+public:
+    explicit SelfDeleting(bool* deleted) : deleted_(deleted) {}
+    ~SelfDeleting() override { *deleted_ = true; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool* deleted_;
+};
+
+TEST(MessageMapTest, HeapWindowDeletesItselfAtItsFinalMessage)
+{
+    bool deleted = false;
+    auto* window = new SelfDeleting(&deleted);
+    ASSERT_TRUE(window->CreateEx(0, NULL, "heap", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    HWND hWnd = window->m_hWnd;
+    DestroyWindow(hWnd);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}
+
+}  // namespace
