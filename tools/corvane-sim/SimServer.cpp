@@ -35,12 +35,14 @@ std::string SimServer::Listen(const std::string& address, unsigned port)
     return "";
 }
 
-void SimServer::Run()
+std::string SimServer::Run()
 {
     for (std::uint64_t clients = 0;; ++clients) {
         SOCKET client = accept(listener_, NULL, NULL);
+        if (client == INVALID_SOCKET && WSAGetLastError() == WSAECONNRESET)
+            continue;  // the client went before it was accepted
         if (client == INVALID_SOCKET)
-            continue;
+            return "cannot accept clients (error " + std::to_string(WSAGetLastError()) + ")";
         BOOL noDelay = TRUE;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
         const std::uint64_t entropy = (GetTickCount64() << 20) ^ (clients << 8) ^ GetCurrentProcessId();

@@ -20,8 +20,8 @@ public:
     // line on stdout; returns an error text, or an empty one.
     std::string Listen(const std::string& address, unsigned port);
 
-    // Serves clients for ever.
-    void Run();
+    // Serves clients until the listening socket fails; returns what failed.
+    std::string Run();
 
 private:
     const TrafficPlan& plan_;

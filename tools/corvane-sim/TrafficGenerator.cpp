@@ -70,12 +70,10 @@ std::optional<Frame> TrafficGenerator::Next()
     MonitorHeader header;
     header.port = frame.port;
     header.from = PickStation();
-    header.to = PickDestination();
-    if (header.to == header.from)
-        header.to = "CQ";
     header.via = PickPath();
     header.time = clock_->Now();
     std::string data;
+    bool beacon = false;  // sent to a group call rather than to a connected station
     char kind = random_.Pick(kKindMix);
     if (kind == '?')
         kind = random_.Pick(kDroppedKinds);
@@ -89,7 +87,11 @@ std::optional<Frame> TrafficGenerator::Next()
     } else {
         header.description = "UI pid=F0";
         data = PickData();
+        beacon = random_.OneIn(2);
     }
+    header.to = beacon ? random_.Pick(kBeaconDestinations) : PickStation();
+    if (header.to == header.from)
+        header.to = "CQ";
     frame.kind = KindOf(kind);
     frame.text = MonitorText(header, data);
     return frame;
@@ -98,13 +100,6 @@ std::optional<Frame> TrafficGenerator::Next()
 const std::string& TrafficGenerator::PickStation()
 {
     return stations_[random_.Below(static_cast<std::uint32_t>(stations_.size()))];
-}
-
-std::string TrafficGenerator::PickDestination()
-{
-    if (random_.OneIn(3))
-        return random_.Pick(kBeaconDestinations);
-    return PickStation();
 }
 
 // None, one, two or three different digipeaters; those that have repeated the frame carry a star.

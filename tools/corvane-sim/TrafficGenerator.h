@@ -21,7 +21,6 @@ public:
 
 private:
     const std::string& PickStation();
-    std::string PickDestination();
     std::vector<std::string> PickPath();
     std::string PickData();
 

@@ -37,10 +37,9 @@ int main(int argc, char** argv)
     }
     const TrafficPlan plan(options, std::move(replay.frames));
     SimServer server(plan, options.rate);
-    const std::string error = server.Listen(options.bind, options.port);
-    if (!error.empty()) {
-        std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
-        return 1;
-    }
-    server.Run();
+    std::string error = server.Listen(options.bind, options.port);
+    if (error.empty())
+        error = server.Run();
+    std::fprintf(stderr, "corvane-sim: %s\n", error.c_str());
+    return 1;
 }
