@@ -13,7 +13,7 @@ namespace {
 struct ThreadWindows {
     std::unordered_map<HWND, CWnd*> permanent;
     std::unordered_map<HWND, std::unique_ptr<CWnd>> temporary;
-    CWnd* creating = nullptr;
+    fw::CreationHook* pending = nullptr;
     HHOOK hook = NULL;
     int hookDepth = 0;
     MSG current = {};
@@ -117,11 +117,11 @@ void CWnd::DetachDestroyed()
 
 // ---- Creation
 
-fw::CreationHook::CreationHook(CWnd* pWnd)
+fw::CreationHook::CreationHook(CWnd* pWnd) : target_(pWnd)
 {
     ThreadWindows& windows = Windows();
-    previous_ = windows.creating;
-    windows.creating = pWnd;
+    previous_ = windows.pending;
+    windows.pending = this;
     if (windows.hookDepth++ == 0)
         windows.hook = SetWindowsHookExA(WH_CBT, &CreationHook::OnCbt, NULL, GetCurrentThreadId());
 }
@@ -129,7 +129,7 @@ fw::CreationHook::CreationHook(CWnd* pWnd)
 fw::CreationHook::~CreationHook()
 {
     ThreadWindows& windows = Windows();
-    windows.creating = previous_;
+    windows.pending = previous_;
     if (--windows.hookDepth == 0) {
         UnhookWindowsHookEx(windows.hook);
         windows.hook = NULL;
@@ -139,9 +139,11 @@ fw::CreationHook::~CreationHook()
 LRESULT CALLBACK fw::CreationHook::OnCbt(int code, WPARAM wParam, LPARAM lParam)
 {
     ThreadWindows& windows = Windows();
-    if (code == HCBT_CREATEWND && windows.creating) {
-        CWnd* pWnd = windows.creating;
-        windows.creating = nullptr;
+    CreationHook* pending = windows.pending;
+    if (code == HCBT_CREATEWND && pending && pending->target_) {
+        CWnd* pWnd = pending->target_;
+        pending->target_ = nullptr;
+        pending->attached_ = true;
         pWnd->AttachCreated(reinterpret_cast<HWND>(wParam));
     }
     return CallNextHookEx(windows.hook, code, wParam, lParam);

@@ -12,6 +12,7 @@
 
 struct CCreateContext;
 class CDataExchange;
+class CFrameWnd;
 class CWnd;
 
 namespace fw {
@@ -93,6 +94,8 @@ public:
     static CWnd* GetFocus();
     CWnd* GetParent() const;
     CWnd* GetTopLevelParent() const;
+    // The nearest frame window among the ancestors, or null.
+    CFrameWnd* GetParentFrame() const;
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
     void SetWindowText(LPCSTR lpszString);
@@ -163,9 +166,14 @@ public:
     CreationHook(const CreationHook&) = delete;
     CreationHook& operator=(const CreationHook&) = delete;
 
+    // Whether a window was attached to the object; when not, no message ever reached it.
+    bool Attached() const { return attached_; }
+
 private:
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam);
-    CWnd* previous_;
+    CWnd* target_;
+    bool attached_ = false;
+    CreationHook* previous_;
 };
 
 // Deletes the temporary objects that FromHandle made on this thread.
