@@ -1,0 +1,224 @@
+// Modal dialogs from a template, answered by pressing their buttons: initialisation with the
+// controls in place, OK and Cancel through the message map, a derived map that takes over IDOK,
+// the dialog-item helpers, ownership by a parent, and socket notifications that go on arriving
+// while the dialog's modal loop runs.
+#include "framework/Dialog.h"
+#include "framework/Socket.h"
+
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using testing_support::DialogAnswerer;
+
+namespace {
+
+constexpr UINT kFormDialog = 300;
+constexpr int kCallEdit = 1003, kPortEdit = 1005, kFirstRadio = 1006, kSecondRadio = 1007;
+
+// Fills the form at initialisation and reads it back on OK, recording what the framework called.
+class FormDialog : public CDialog {
+public:
+    explicit FormDialog(CWnd* parent = nullptr) : CDialog(kFormDialog, parent) {}
+
+    std::vector<std::string> calls;
+    HWND owner = NULL;
+    bool controlsAtInit = false;
+    char call[10] = "";
+    UINT port = 99;
+    BOOL portTranslated = TRUE;
+    UINT secondChecked = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        calls.push_back("init");
+        owner = GetWindow(m_hWnd, GW_OWNER);
+        controlsAtInit = GetDlgItem(kCallEdit) != nullptr && GetDlgItem(IDOK) != nullptr;
+        SetDlgItemText(kCallEdit, "AB1CDEFGHIJK");
+        SetDlgItemInt(kPortEdit, 8000, FALSE);
+        CheckDlgButton(kSecondRadio, BST_CHECKED);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        calls.push_back(pDX->m_bSaveAndValidate ? "save" : "load");
+    }
+    void OnOK() override
+    {
+        GetDlgItemText(kCallEdit, call, sizeof call);
+        SetDlgItemText(kPortEdit, "");
+        port = GetDlgItemInt(kPortEdit, &portTranslated, TRUE);
+        secondChecked = IsDlgButtonChecked(kSecondRadio);
+        calls.push_back("ok");
+        CDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        calls.push_back("cancel");
+        CDialog::OnCancel();
+    }
+};
+
+TEST(DialogTest, OkRunsInitialisationDataExchangeAndEndsWithIdOk)
+{
+    FormDialog dialog;
+    DialogAnswerer answerer({IDOK});
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"load", "init", "ok", "save"}), dialog.calls);
+    EXPECT_TRUE(dialog.controlsAtInit);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    ASSERT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ("Form Dialog", answerer.Answered()[0].caption);
+}
+
+TEST(DialogTest, DialogItemHelpersRoundTripThroughTheControls)
+{
+    FormDialog dialog;
+    DialogAnswerer answerer({IDOK});
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_STREQ("AB1CDEFGH", dialog.call);  // room for nine characters and the terminator
+    EXPECT_EQ(0u, dialog.port);               // an empty field holds no number
+    EXPECT_FALSE(dialog.portTranslated);
+    EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dialog.secondChecked);
+}
+
+TEST(DialogTest, CancelEndsWithIdCancelWithoutTakingTheData)
+{
+    FormDialog dialog;
+    DialogAnswerer answerer({IDCANCEL});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"load", "init", "cancel"}), dialog.calls);
+}
+
+// Like the settings dialog: its own IDOK handler comes before CDialog's.
+class OwnOkDialog : public CDialog {
+public:
+    OwnOkDialog() : CDialog(kFormDialog) {}
+    int okPresses = 0;
+
+protected:
+    void OnOkButton()
+    {
+        ++okPresses;
+        CDialog::OnOK();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OwnOkDialog, CDialog)
+    ON_COMMAND(IDOK, OnOkButton)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, DerivedMapTakesIdOkBeforeTheBase)
+{
+    OwnOkDialog dialog;
+    DialogAnswerer answerer({IDOK});
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(1, dialog.okPresses);
+}
+
+TEST(DialogTest, DialogWithAParentIsOwnedByItAndDisablesItWhileOpen)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, fw::DefaultWindowClass(), "Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                100, 100, 300, 200, NULL, NULL));
+    class Probe : public FormDialog {
+    public:
+        using FormDialog::FormDialog;
+        BOOL parentEnabled = TRUE;
+
+    protected:
+        BOOL OnInitDialog() override
+        {
+            parentEnabled = ::IsWindowEnabled(owner = GetWindow(m_hWnd, GW_OWNER));
+            return FormDialog::OnInitDialog();
+        }
+    } dialog(&parent);
+    {
+        DialogAnswerer answerer({IDOK});
+        EXPECT_EQ(IDOK, dialog.DoModal());
+    }
+    EXPECT_EQ(parent.m_hWnd, dialog.owner);
+    EXPECT_FALSE(dialog.parentEnabled);
+    EXPECT_TRUE(parent.IsWindowEnabled());
+    parent.DestroyWindow();
+}
+
+TEST(DialogTest, DialogWithoutParentOrMainWindowHasNoOwner)
+{
+    FormDialog dialog;
+    DialogAnswerer answerer({IDOK});
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(nullptr, dialog.owner);
+}
+
+TEST(DialogTest, MissingTemplateGivesMinusOne)
+{
+    CDialog dialog(4711);
+    EXPECT_EQ(-1, dialog.DoModal());
+}
+
+// Collects what the host sends; once all of it is there, a person presses OK.
+class ReceivingSocket : public CAsyncSocket {
+public:
+    explicit ReceivingSocket(size_t expected) : expected_(expected) {}
+    std::string received;
+    bool allArrivedWhileDialogOpen = false;
+    std::unique_ptr<DialogAnswerer> answerer;
+
+protected:
+    void OnReceive(int) override
+    {
+        char buffer[64];
+        const int n = Receive(buffer, sizeof buffer);
+        if (n > 0)
+            received.append(buffer, n);
+        if (received.size() == expected_ && !answerer) {
+            allArrivedWhileDialogOpen = FindWindowA("#32770", "Form Dialog") != NULL;
+            answerer.reset(new DialogAnswerer({IDOK}));
+        }
+    }
+
+private:
+    size_t expected_;
+};
+
+TEST(DialogTest, SocketNotificationsKeepArrivingWhileTheDialogIsOpen)
+{
+    ASSERT_TRUE(AfxSocketInit());
+    testing_support::LoopbackListener listener;
+    const std::string chunks[] = {"first ", "second ", "third ", "fourth"};
+    ReceivingSocket client(std::string("first second third fourth").size());
+    ASSERT_TRUE(client.Create());
+    client.Connect("127.0.0.1", listener.Port());
+    SOCKET peer = listener.Accept();
+    ASSERT_NE(INVALID_SOCKET, peer);
+
+    // The host sends its pieces only once the dialog is up.
+    std::thread host([&] {
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        while (!FindWindowA("#32770", "Form Dialog") && GetTickCount64() < deadline)
+            Sleep(10);
+        for (const std::string& chunk : chunks) {
+            testing_support::SendAll(peer, chunk.data(), static_cast<int>(chunk.size()));
+            Sleep(30);
+        }
+    });
+    FormDialog dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    host.join();
+    EXPECT_EQ("first second third fourth", client.received);
+    EXPECT_TRUE(client.allArrivedWhileDialogOpen);
+    closesocket(peer);
+}
+
+}  // namespace
