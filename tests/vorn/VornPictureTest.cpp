@@ -94,7 +94,8 @@ TEST_F(VornPictureTest, NameChoosesThePictureObject)
     };
     for (const Case& c : cases) {
         VornPicture picture;
-        const BOOL loaded = picture.Load(c.name, NULL);  // none of these files exists
+        const std::string path = std::string("no such folder\\") + c.name;  // nothing to read
+        const BOOL loaded = picture.Load(path.c_str(), NULL);
         VornPictObjectBase* object = picture.object.get();
         ASSERT_NE(nullptr, object) << c.name;
         EXPECT_EQ(c.tiff, dynamic_cast<VornPictObjectTiff*>(object) != nullptr) << c.name;
