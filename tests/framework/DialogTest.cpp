@@ -4,6 +4,7 @@
 // while the dialog's modal loop runs.
 #include "framework/Dialog.h"
 #include "framework/Socket.h"
+#include "framework/WinApp.h"
 
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/LoopbackListener.h"
@@ -159,6 +160,68 @@ TEST(DialogTest, DialogWithoutParentOrMainWindowHasNoOwner)
     DialogAnswerer answerer({IDOK});
     ASSERT_EQ(IDOK, dialog.DoModal());
     EXPECT_EQ(nullptr, dialog.owner);
+}
+
+CWinApp testApp("Dialog Test");
+
+// Ends itself with IDOK from its modal loop once it shows, noting its owner; before that it runs
+// the dialog given to it, if any.
+class SelfEndingDialog : public CDialog {
+public:
+    explicit SelfEndingDialog(CWnd* parent = nullptr, CDialog* inner = nullptr)
+        : CDialog(kFormDialog, parent), inner_(inner) {}
+    HWND self = NULL, owner = NULL;
+    BOOL enabledAfterInner = FALSE;
+    BOOL mainEnabledAfterInner = TRUE;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        SetTimer(m_hWnd, 1, 20, NULL);
+        return CDialog::OnInitDialog();
+    }
+    LRESULT OnTimer(WPARAM, LPARAM)
+    {
+        if (!IsWindowVisible())
+            return 0;
+        KillTimer(m_hWnd, 1);
+        self = m_hWnd;
+        owner = GetWindow(m_hWnd, GW_OWNER);
+        if (inner_) {
+            inner_->DoModal();
+            enabledAfterInner = IsWindowEnabled();
+            mainEnabledAfterInner = AfxGetMainWnd()->IsWindowEnabled();
+        }
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CDialog* inner_;
+};
+
+BEGIN_MESSAGE_MAP(SelfEndingDialog, CDialog)
+    ON_MESSAGE(WM_TIMER, OnTimer)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, DialogWithoutParentOpenedFromAnotherIsOwnedByThatOne)
+{
+    CWnd mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, fw::DefaultWindowClass(), "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 100, 100, 400, 300, NULL, NULL));
+    testApp.m_pMainWnd = &mainWnd;
+    SelfEndingDialog popup;  // no parent, like the colour button's palette
+    SelfEndingDialog settings(&mainWnd, &popup);
+    EXPECT_EQ(IDOK, settings.DoModal());
+    testApp.m_pMainWnd = nullptr;
+
+    EXPECT_EQ(mainWnd.m_hWnd, settings.owner);
+    EXPECT_EQ(settings.self, popup.owner);
+    EXPECT_TRUE(settings.enabledAfterInner);
+    EXPECT_FALSE(settings.mainEnabledAfterInner);  // the settings dialog is still open
+    EXPECT_TRUE(mainWnd.IsWindowEnabled());
+    mainWnd.DestroyWindow();
 }
 
 TEST(DialogTest, MissingTemplateGivesMinusOne)
