@@ -6,3 +6,6 @@ vorn_test(framework_message_map_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/MessageMa
 vorn_test(framework_application_test
           SOURCES ${CMAKE_CURRENT_LIST_DIR}/ApplicationTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
           DEPENDS framework LOCKS desktop)
+vorn_test(framework_frame_test
+          SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
+          DEPENDS framework LOCKS desktop)
