@@ -9,3 +9,6 @@ vorn_test(framework_application_test
 vorn_test(framework_frame_test
           SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
           DEPENDS framework LOCKS desktop)
+vorn_test(framework_profile_test
+          SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProfileTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
+          DEPENDS framework LOCKS registry desktop)
