@@ -14,9 +14,10 @@ BOOL AfxSocketInit(WSADATA* lpwsaData)
     return TRUE;
 }
 
-// The hidden window of one thread that receives its sockets' WSAAsyncSelect messages, and the
-// map from socket handle to object through which each message finds its socket. A message for a
-// socket that has been closed since finds no entry and is dropped.
+// The hidden window of one thread that receives its sockets' WSAAsyncSelect messages. Each
+// socket gets a message number of its own, by which its notifications find it; a notification
+// for a socket that has been closed since finds no socket and is dropped, also when the system
+// has given the closed socket's handle to a new one.
 class SocketNotifier {
 public:
     static SocketNotifier& ForThisThread()
@@ -35,11 +36,28 @@ public:
         return window_;
     }
 
-    void Add(CAsyncSocket* socket) { sockets_[socket->m_hSocket] = socket; }
-    void Remove(SOCKET handle) { sockets_.erase(handle); }
+    // The message number of the socket's notifications, one not used by another open socket.
+    UINT Add(CAsyncSocket* socket)
+    {
+        do
+            next_ = next_ >= kLastMessage ? kFirstMessage : next_ + 1;
+        while (sockets_.count(next_));
+        sockets_[next_] = socket;
+        return next_;
+    }
+
+    void Remove(CAsyncSocket* socket)
+    {
+        for (auto entry = sockets_.begin(); entry != sockets_.end(); ++entry)
+            if (entry->second == socket) {
+                sockets_.erase(entry);
+                return;
+            }
+    }
 
 private:
-    static constexpr UINT kSocketMessage = WM_USER + 1;
+    static constexpr UINT kFirstMessage = WM_USER + 1;
+    static constexpr UINT kLastMessage = 0x7FFF;
 
     SocketNotifier() = default;
 
@@ -59,23 +77,23 @@ private:
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message != kSocketMessage)
+        if (message < kFirstMessage || message > kLastMessage)
             return DefWindowProcA(hwnd, message, wParam, lParam);
-        ForThisThread().Deliver(static_cast<SOCKET>(wParam), WSAGETSELECTEVENT(lParam),
+        ForThisThread().Deliver(message, static_cast<SOCKET>(wParam), WSAGETSELECTEVENT(lParam),
                                 WSAGETSELECTERROR(lParam));
         return 0;
     }
 
-    void Deliver(SOCKET handle, long event, int errorCode)
+    void Deliver(UINT message, SOCKET handle, long event, int errorCode)
     {
-        auto found = sockets_.find(handle);
-        if (found != sockets_.end())
+        auto found = sockets_.find(message);
+        if (found != sockets_.end() && found->second->m_hSocket == handle)
             found->second->Notify(event, errorCode);
     }
 
-    friend class CAsyncSocket;
     HWND window_ = NULL;
-    std::map<SOCKET, CAsyncSocket*> sockets_;
+    UINT next_ = kLastMessage;
+    std::map<UINT, CAsyncSocket*> sockets_;
 };
 
 CAsyncSocket::CAsyncSocket() : m_hSocket(INVALID_SOCKET) {}
@@ -96,8 +114,7 @@ BOOL CAsyncSocket::Create(UINT nSocketPort, int nSocketType, long lEvent, LPCSTR
     m_hSocket = socket(AF_INET, nSocketType, 0);
     if (m_hSocket == INVALID_SOCKET)
         return FALSE;
-    notifier.Add(this);
-    if (WSAAsyncSelect(m_hSocket, window, SocketNotifier::kSocketMessage, lEvent) == 0 &&
+    if (WSAAsyncSelect(m_hSocket, window, notifier.Add(this), lEvent) == 0 &&
         Bind(nSocketPort, lpszSocketAddress))
         return TRUE;
     const int error = WSAGetLastError();
@@ -140,7 +157,7 @@ void CAsyncSocket::Close()
 {
     if (m_hSocket == INVALID_SOCKET)
         return;
-    SocketNotifier::ForThisThread().Remove(m_hSocket);
+    SocketNotifier::ForThisThread().Remove(this);
     closesocket(m_hSocket);
     m_hSocket = INVALID_SOCKET;
 }

@@ -175,12 +175,19 @@ TEST_F(AsyncSocketTest, NotificationForASocketClosedBeforeItArrivesIsDropped)
 
     ASSERT_TRUE(SendAll(peerOfClosed, "late", 4));
     ASSERT_TRUE(NotificationQueued());
+    const SOCKET oldHandle = closed.m_hSocket;
     closed.Close();
     EXPECT_EQ(INVALID_SOCKET, closed.m_hSocket);
+    // The system hands the closed socket's handle to the next new socket, which must not get the
+    // notification meant for the closed one.
+    RecordingSocket successor;
+    ASSERT_TRUE(successor.Create(0, SOCK_STREAM, FD_READ | FD_CLOSE, NULL));
+    EXPECT_EQ(oldHandle, successor.m_hSocket);
 
     ASSERT_TRUE(SendAll(peerOfOpen, "still here", 10));
     ASSERT_TRUE(PumpUntil([&] { return open.received == "still here"; }));
     EXPECT_TRUE(closed.events.empty());
+    EXPECT_TRUE(successor.events.empty());
     closesocket(peerOfClosed);
     closesocket(peerOfOpen);
 }
