@@ -100,6 +100,59 @@ TEST(DialogTest, CancelEndsWithIdCancelWithoutTakingTheData)
     EXPECT_EQ((std::vector<std::string>{"load", "init", "cancel"}), dialog.calls);
 }
 
+TEST(DialogTest, OneDialogObjectRunsAgainAfterItClosed)
+{
+    FormDialog dialog;
+    for (int button : {IDCANCEL, IDOK}) {
+        DialogAnswerer answerer({button});
+        EXPECT_EQ(button, dialog.DoModal());
+        EXPECT_EQ(nullptr, dialog.m_hWnd);
+    }
+    EXPECT_EQ((std::vector<std::string>{"load", "init", "cancel", "load", "init", "ok", "save"}), dialog.calls);
+}
+
+// Once it shows, it closes itself the way a person would without pressing Cancel.
+class ClosedByUserDialog : public FormDialog {
+public:
+    ClosedByUserDialog(UINT message, WPARAM wParam) : message_(message), wParam_(wParam) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        SetTimer(m_hWnd, 1, 20, NULL);
+        return FormDialog::OnInitDialog();
+    }
+    LRESULT OnTimer(WPARAM, LPARAM)
+    {
+        if (IsWindowVisible()) {
+            KillTimer(m_hWnd, 1);
+            // A key goes to the control that has the focus, as typing does.
+            ::PostMessageA(message_ == WM_KEYDOWN ? ::GetFocus() : m_hWnd, message_, wParam_, 0);
+        }
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT message_;
+    WPARAM wParam_;
+};
+
+BEGIN_MESSAGE_MAP(ClosedByUserDialog, FormDialog)
+    ON_MESSAGE(WM_TIMER, OnTimer)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, CloseBoxAndEscapeCancel)
+{
+    struct Case { const char* name; UINT message; WPARAM wParam; } cases[] = {
+        {"WM_CLOSE", WM_CLOSE, 0}, {"close box", WM_SYSCOMMAND, SC_CLOSE}, {"Escape", WM_KEYDOWN, VK_ESCAPE}};
+    for (const Case& c : cases) {
+        ClosedByUserDialog dialog(c.message, c.wParam);
+        EXPECT_EQ(IDCANCEL, dialog.DoModal()) << c.name;
+        EXPECT_EQ((std::vector<std::string>{"load", "init", "cancel"}), dialog.calls) << c.name;
+    }
+}
+
 // Like the settings dialog: its own IDOK handler comes before CDialog's.
 class OwnOkDialog : public CDialog {
 public:
