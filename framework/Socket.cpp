@@ -111,6 +111,7 @@ BOOL CAsyncSocket::Create(UINT nSocketPort, int nSocketType, long lEvent, LPCSTR
         WSASetLastError(WSAEINVAL);
         return FALSE;
     }
+    Close();  // a socket made earlier by this object goes first
     m_hSocket = socket(AF_INET, nSocketType, 0);
     if (m_hSocket == INVALID_SOCKET)
         return FALSE;
