@@ -18,6 +18,8 @@ BOOL AfxSocketInit(WSADATA* lpwsaData)
 // socket gets a message number of its own, by which its notifications find it; a notification
 // for a socket that has been closed since finds no socket and is dropped, also when the system
 // has given the closed socket's handle to a new one.
+namespace fw {
+
 class SocketNotifier {
 public:
     static SocketNotifier& ForThisThread()
@@ -96,6 +98,8 @@ private:
     std::map<UINT, CAsyncSocket*> sockets_;
 };
 
+}  // namespace fw
+
 CAsyncSocket::CAsyncSocket() : m_hSocket(INVALID_SOCKET) {}
 
 CAsyncSocket::~CAsyncSocket()
@@ -105,7 +109,7 @@ CAsyncSocket::~CAsyncSocket()
 
 BOOL CAsyncSocket::Create(UINT nSocketPort, int nSocketType, long lEvent, LPCSTR lpszSocketAddress)
 {
-    SocketNotifier& notifier = SocketNotifier::ForThisThread();
+    fw::SocketNotifier& notifier = fw::SocketNotifier::ForThisThread();
     HWND window = notifier.Window();
     if (!window) {
         WSASetLastError(WSAEINVAL);
@@ -158,7 +162,7 @@ void CAsyncSocket::Close()
 {
     if (m_hSocket == INVALID_SOCKET)
         return;
-    SocketNotifier::ForThisThread().Remove(this);
+    fw::SocketNotifier::ForThisThread().Remove(this);
     closesocket(m_hSocket);
     m_hSocket = INVALID_SOCKET;
 }

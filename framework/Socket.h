@@ -9,6 +9,10 @@
 // Starts Windows Sockets 1.1 for the process; FALSE when it cannot be started.
 BOOL AfxSocketInit(WSADATA* lpwsaData = NULL);
 
+namespace fw {
+class SocketNotifier;
+}
+
 class CAsyncSocket : public CObject {
     DECLARE_DYNAMIC(CAsyncSocket)
 
@@ -44,7 +48,7 @@ protected:
     virtual void OnClose(int nErrorCode);
 
 private:
-    friend class SocketNotifier;
+    friend class fw::SocketNotifier;
     void Notify(long event, int errorCode);
     BOOL Bind(UINT nSocketPort, LPCSTR lpszSocketAddress);
 };
