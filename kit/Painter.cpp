@@ -20,6 +20,18 @@ COLORREF Blend(COLORREF from, COLORREF to, int step, int steps)
 
 }  // namespace
 
+HFONT BarFont()
+{
+    static HFONT font = [] {
+        NONCLIENTMETRICSA metrics = {};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        HFONT made = CreateFontIndirectA(&metrics.lfMenuFont);
+        return made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    }();
+    return font;
+}
+
 void Painter::FillSolid(const RECT& rc, COLORREF colour) const
 {
     COLORREF old = SetBkColor(dc_, colour);
@@ -115,6 +127,21 @@ void Painter::ButtonFace(const RECT& rc, const ButtonState& state) const
         PaintFace(rc, *face);
 }
 
+void Painter::BarSeparator(const RECT& rc, bool horizontal) const
+{
+    RECT line = rc;
+    if (horizontal) {
+        line.left = (rc.left + rc.right) / 2;
+        line.right = line.left + 1;
+        InflateRect(&line, 0, -2);
+    } else {
+        line.top = (rc.top + rc.bottom) / 2;
+        line.bottom = line.top + 1;
+        InflateRect(&line, -2, 0);
+    }
+    FillSolid(line, look_.menuSeparator);
+}
+
 void Painter::DrawText(RECT rc, LPCSTR text, int length, UINT format, COLORREF colour) const
 {
     int oldMode = SetBkMode(dc_, TRANSPARENT);
@@ -151,7 +178,7 @@ void Painter::CheckMark(const RECT& box, COLORREF colour) const
 
 void Painter::MenuItem(const RECT& rc, LPCSTR text, const ButtonState& state) const
 {
-    if (state.hot && state.enabled)
+    if (state.hot)
         PaintFace(rc, look_.menuHighlight);
     COLORREF colour = state.enabled ? look_.menuText : look_.menuDisabledText;
     RECT box = {rc.left, rc.top, rc.left + look_.menuIconColumnWidth, rc.bottom};

@@ -8,6 +8,9 @@
 
 namespace kit {
 
+// The font of menus and bar texts, made once from the system's menu font.
+HFONT BarFont();
+
 struct ButtonState {
     bool hot = false;
     bool pressed = false;
@@ -29,6 +32,8 @@ public:
     void DockArea(const RECT& rc) const;
     void Gripper(const RECT& rc, bool horizontal) const;
     void ButtonFace(const RECT& rc, const ButtonState& state) const;
+    // The line between groups of a bar's buttons, across the bar.
+    void BarSeparator(const RECT& rc, bool horizontal) const;
     // A text button (the menu bar's popups, MDI buttons): face, then the text centred.
     void TextButton(const RECT& rc, LPCSTR text, const ButtonState& state) const;
 

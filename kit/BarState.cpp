@@ -1,0 +1,169 @@
+// The bars' docking state and the frame's placement, kept through the application's profile.
+#include "kit/ControlBar.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/WinApp.h"
+#include "kit/AppProfile.h"
+#include "kit/DockSite.h"
+
+namespace {
+
+// One bar as stored: where it is docked (side 0: floating), whether it shows, and where it floats.
+struct StoredBar {
+    DWORD side;
+    LONG row;
+    LONG offset;
+    LONG visible;
+    RECT floatRect;
+};
+
+constexpr char kPlacement[] = "Placement";
+
+std::string SectionOf(LPCSTR barProfile)
+{
+    return std::string("KITBARS\\") + (barProfile ? barProfile : "");
+}
+
+std::string EntryOf(const CExtControlBar* bar)
+{
+    return "Bar" + std::to_string(bar->GetDlgCtrlID());
+}
+
+StoredBar Describe(const kit::DockSite& site, CExtControlBar* bar)
+{
+    StoredBar stored = {};
+    stored.visible = bar->IsVisible();
+    if (kit::FloatingFrame* floating = bar->GetFloatingFrame()) {
+        floating->GetWindowRect(&stored.floatRect);
+        return stored;
+    }
+    stored.side = bar->GetDockSide();
+    int row = 0, offset = 0;
+    if (kit::DockBar* area = site.Area(stored.side))
+        area->Find(bar, row, offset);
+    stored.row = row;
+    stored.offset = offset;
+    return stored;
+}
+
+// Reads a fixed-size record; false when it is absent or of another size.
+template <class Record>
+bool ReadRecord(CWinApp* app, const std::string& section, const std::string& entry, Record& record)
+{
+    LPBYTE data = nullptr;
+    UINT bytes = 0;
+    if (!app->GetProfileBinary(section.c_str(), entry.c_str(), &data, &bytes))
+        return false;
+    bool whole = bytes == sizeof(Record);
+    if (whole)
+        memcpy(&record, data, sizeof(Record));
+    delete[] data;
+    return whole;
+}
+
+template <class Record>
+void WriteRecord(CWinApp* app, const std::string& section, const std::string& entry, Record record)
+{
+    app->WriteProfileBinary(section.c_str(), entry.c_str(), reinterpret_cast<LPBYTE>(&record),
+                            sizeof(Record));
+}
+
+// Floating rectangles from another screen layout are kept on the screen.
+CRect OnScreen(const RECT& stored)
+{
+    CRect screen(0, 0, ::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    CRect rect = stored;
+    rect.OffsetRect(std::max<int>(0, std::min<int>(rect.left, screen.right - 40)) - rect.left,
+                    std::max<int>(0, std::min<int>(rect.top, screen.bottom - 20)) - rect.top);
+    return rect;
+}
+
+// Where the state of one frame's bars is kept: the application's profile under the section of
+// the bar profile. Empty when the application does not work under the key and profile given or
+// the frame has no docking.
+struct StateStore {
+    CWinApp* app;
+    kit::DockSite* site;
+    std::string section;
+
+    StateStore(CFrameWnd* pFrame, LPCSTR key, LPCSTR profile, LPCSTR barProfile)
+        : app(kit::AppProfileFor(key, profile)), site(kit::DockSite::For(pFrame)), section(SectionOf(barProfile))
+    {
+    }
+    explicit operator bool() const { return app && site; }
+};
+
+using StoredBars = std::vector<std::pair<CExtControlBar*, StoredBar>>;
+
+// Rows rebuilt side by side in their stored order: each bar goes into its stored row.
+void RestoreBars(kit::DockSite& site, StoredBars& stored)
+{
+    std::stable_sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
+        return a.second.side != b.second.side ? a.second.side < b.second.side
+             : a.second.row != b.second.row   ? a.second.row < b.second.row
+                                              : a.second.offset < b.second.offset;
+    });
+    for (auto& entry : stored)
+        site.Detach(entry.first);
+    for (auto& [bar, record] : stored) {
+        bar->ShowWindow(record.visible ? SW_SHOWNA : SW_HIDE);
+        kit::DockBar* area = site.Area(record.side);
+        if (!record.side || !area || !(bar->m_dwDockStyle & record.side)) {
+            site.Float(bar, OnScreen(record.floatRect));
+            continue;
+        }
+        kit::DockTarget target;
+        target.side = record.side;
+        target.row = std::min<int>(std::max<LONG>(0, record.row), area->RowCount());
+        target.newRow = target.row == area->RowCount();
+        target.offset = record.offset;
+        site.Dock(bar, target);
+    }
+}
+
+}  // namespace
+
+bool CExtControlBar::ProfileBarStateSave(CFrameWnd* pFrame, LPCSTR key, LPCSTR profile,
+                                         LPCSTR barProfile, LPWINDOWPLACEMENT pPlacement)
+{
+    StateStore store(pFrame, key, profile, barProfile);
+    if (!store)
+        return false;
+    for (CExtControlBar* bar : store.site->Bars())
+        WriteRecord(store.app, store.section, EntryOf(bar), Describe(*store.site, bar));
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    if (!pFrame->GetWindowPlacement(&placement))
+        return false;
+    // A program closed while minimised comes back in its normal size.
+    if (placement.showCmd == SW_SHOWMINIMIZED || placement.showCmd == SW_MINIMIZE)
+        placement.showCmd = (placement.flags & WPF_RESTORETOMAXIMIZED) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    if (pPlacement)
+        *pPlacement = placement;
+    WriteRecord(store.app, store.section, kPlacement, placement);
+    return true;
+}
+
+bool CExtControlBar::ProfileBarStateLoad(CFrameWnd* pFrame, LPCSTR key, LPCSTR profile,
+                                         LPCSTR barProfile, LPWINDOWPLACEMENT pPlacement)
+{
+    StateStore store(pFrame, key, profile, barProfile);
+    if (!store)
+        return false;
+    StoredBars stored;
+    for (CExtControlBar* bar : store.site->Bars()) {
+        StoredBar record;
+        if (ReadRecord(store.app, store.section, EntryOf(bar), record))
+            stored.emplace_back(bar, record);
+    }
+    WINDOWPLACEMENT placement;
+    bool placed = ReadRecord(store.app, store.section, kPlacement, placement) && placement.length == sizeof placement;
+    if (placed && pPlacement)
+        *pPlacement = placement;
+    if (!stored.empty())
+        RestoreBars(*store.site, stored);
+    return placed || !stored.empty();
+}

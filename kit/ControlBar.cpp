@@ -1,0 +1,274 @@
+#include "kit/ControlBar.h"
+
+#include "kit/DockSite.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPadding = 2;   // around the bar's content
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CExtControlBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CExtControlBar, CControlBar)
+    ON_MESSAGE(WM_PAINT, OnPaint)
+    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+    ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMessage)
+    ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDownMessage)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMessage)
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMessage)
+    ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged)
+    ON_MESSAGE(WM_SHOWWINDOW, OnShowWindowMessage)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CExtControlBar::~CExtControlBar()
+{
+    kit::DockSite::ForgetBar(this);
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CExtControlBar::Create(LPCSTR lpszWindowName, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
+{
+    m_dwStyle = (dwStyle & 0xFFFF) | (dwStyle & CBRS_GRIPPER);
+    m_pDockSite = pParentWnd ? DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd) : nullptr;
+    LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
+    DWORD windowStyle = (dwStyle & 0xFFFF0000) & ~CBRS_GRIPPER;
+    return CreateEx(0, windowClass, lpszWindowName, windowStyle | WS_CHILD | WS_CLIPSIBLINGS,
+                    CRect(0, 0, 0, 0), pParentWnd, nID);
+}
+
+DWORD CExtControlBar::GetDockSide() const
+{
+    if (IsFloating())
+        return 0;
+    kit::DockSite* site = kit::DockSite::For(m_pDockSite);
+    for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
+        kit::DockBar* area = site ? site->Area(side) : nullptr;
+        int row = 0, offset = 0;
+        if (area && area->Find(this, row, offset))
+            return side;
+    }
+    return 0;
+}
+
+bool CExtControlBar::IsHorizontal() const
+{
+    return IsFloating() || !(m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT));
+}
+
+bool CExtControlBar::HasGripper() const
+{
+    return (m_dwStyle & CBRS_GRIPPER) && !IsFloating();
+}
+
+CSize CExtControlBar::CalcContentSize(bool)
+{
+    return CSize(0, 0);
+}
+
+CSize CExtControlBar::CalcFixedLayout(BOOL, BOOL bHorz)
+{
+    CSize size = CalcContentSize(bHorz != FALSE);
+    size.cx += 2 * kPadding;
+    size.cy += 2 * kPadding;
+    if (HasGripper())
+        (bHorz ? size.cx : size.cy) += g_PaintManager->GetLook().gripperThickness;
+    return size;
+}
+
+void CExtControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
+{
+}
+
+CRect CExtControlBar::GetGripperRect() const
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!HasGripper())
+        return CRect(0, 0, 0, 0);
+    int thickness = g_PaintManager->GetLook().gripperThickness;
+    if (IsHorizontal())
+        client.right = client.left + thickness;
+    else
+        client.bottom = client.top + thickness;
+    return client;
+}
+
+CRect CExtControlBar::GetContentRect() const
+{
+    CRect client;
+    GetClientRect(&client);
+    CRect gripper = GetGripperRect();
+    if (!gripper.IsRectEmpty())
+        (IsHorizontal() ? client.left : client.top) = IsHorizontal() ? gripper.right : gripper.bottom;
+    client.DeflateRect(kPadding, kPadding);
+    return client;
+}
+
+void CExtControlBar::PaintContent(HDC, const kit::Painter&, const CRect&)
+{
+}
+
+LRESULT CExtControlBar::OnEraseBkgnd(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CExtControlBar::OnPaint(WPARAM, LPARAM)
+{
+    PAINTSTRUCT ps;
+    HDC target = ::BeginPaint(m_hWnd, &ps);
+    CRect client;
+    GetClientRect(&client);
+    // Painted off screen first, so that a repaint does not flicker.
+    HDC dc = ::CreateCompatibleDC(target);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(target, std::max<int>(1, client.Width()), std::max<int>(1, client.Height()));
+    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = ::SelectObject(dc, kit::BarFont());
+    kit::Painter painter = g_PaintManager->PainterFor(dc);
+    painter.BarBackground(client, IsHorizontal());
+    if (HasGripper())
+        painter.Gripper(GetGripperRect(), IsHorizontal());
+    PaintContent(dc, painter, GetContentRect());
+    ::BitBlt(target, 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
+    ::SelectObject(dc, oldFont);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::EndPaint(m_hWnd, &ps);
+    return 0;
+}
+
+namespace {
+
+CPoint PointOf(LPARAM lParam)
+{
+    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
+}  // namespace
+
+LRESULT CExtControlBar::OnLButtonDownMessage(WPARAM, LPARAM lParam)
+{
+    CPoint point = PointOf(lParam);
+    if (GetGripperRect().PtInRect(point) && kit::DockSite::For(m_pDockSite)) {
+        ClientToScreen(&point);
+        BeginDrag(point);
+    } else {
+        OnContentMouseDown(point);
+    }
+    return 0;
+}
+
+LRESULT CExtControlBar::OnMouseMoveMessage(WPARAM, LPARAM lParam)
+{
+    CPoint point = PointOf(lParam);
+    if (!m_bDragging) {
+        if (!m_bTrackingMouse) {
+            TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
+            m_bTrackingMouse = ::TrackMouseEvent(&track) != FALSE;
+        }
+        OnContentMouseMove(point);
+        return 0;
+    }
+    ClientToScreen(&point);
+    kit::DockSite* site = kit::DockSite::For(m_pDockSite);
+    kit::DockTarget target = site->HitTest(this, point, CSize(m_dragGrab.x, m_dragGrab.y));
+    CRect frame = target.floatRect;
+    if (target.side) {
+        kit::DockBar* area = site->Area(target.side);
+        CRect areaRect;
+        area->GetWindowRect(&areaRect);
+        CSize size = CalcFixedLayout(TRUE, area->Horizontal());
+        frame = CRect(CPoint(point.x - m_dragGrab.x, point.y - m_dragGrab.y), size);
+    }
+    DrawDragFrame();
+    m_dragFrame = frame;
+    DrawDragFrame();
+    return 0;
+}
+
+LRESULT CExtControlBar::OnMouseLeaveMessage(WPARAM, LPARAM)
+{
+    m_bTrackingMouse = false;
+    OnContentMouseLeave();
+    return 0;
+}
+
+LRESULT CExtControlBar::OnLButtonUpMessage(WPARAM, LPARAM lParam)
+{
+    CPoint point = PointOf(lParam);
+    if (!m_bDragging) {
+        OnContentMouseUp(point);
+        return 0;
+    }
+    ClientToScreen(&point);
+    DrawDragFrame();
+    m_bDragging = false;
+    ::ReleaseCapture();
+    kit::DockSite* site = kit::DockSite::For(m_pDockSite);
+    if (point == m_dragStart)
+        return 0;   // a click on the gripper moves nothing
+    kit::DockTarget target = site->HitTest(this, point, CSize(m_dragGrab.x, m_dragGrab.y));
+    if (target.side)
+        site->Dock(this, target);
+    else
+        site->Float(this, target.floatRect);
+    return 0;
+}
+
+LRESULT CExtControlBar::OnCaptureChanged(WPARAM, LPARAM)
+{
+    if (m_bDragging) {
+        DrawDragFrame();
+        m_bDragging = false;
+    }
+    return 0;
+}
+
+LRESULT CExtControlBar::OnShowWindowMessage(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == 0 && m_pFloatingFrame)
+        m_pFloatingFrame->ShowWindow(wParam ? SW_SHOWNA : SW_HIDE);
+    return Default();
+}
+
+void CExtControlBar::OnDestroy()
+{
+    m_bDragging = false;
+    CControlBar::OnDestroy();
+}
+
+void CExtControlBar::BeginDrag(CPoint screenPoint)
+{
+    CRect window;
+    GetWindowRect(&window);
+    m_dragStart = screenPoint;
+    m_dragGrab = CPoint(screenPoint.x - window.left, screenPoint.y - window.top);
+    m_dragFrame = window;
+    m_bDragging = true;
+    ::SetCapture(m_hWnd);
+    DrawDragFrame();
+}
+
+// The drag feedback: a frame inverted on the screen, drawn twice to take it away again.
+void CExtControlBar::DrawDragFrame()
+{
+    if (!m_bDragging)
+        return;
+    HDC screen = ::GetDC(NULL);
+    HBRUSH old = static_cast<HBRUSH>(::SelectObject(screen, ::GetStockObject(GRAY_BRUSH)));
+    const CRect& r = m_dragFrame;
+    const int t = 3;
+    ::PatBlt(screen, r.left, r.top, r.Width(), t, PATINVERT);
+    ::PatBlt(screen, r.left, r.bottom - t, r.Width(), t, PATINVERT);
+    ::PatBlt(screen, r.left, r.top + t, t, r.Height() - 2 * t, PATINVERT);
+    ::PatBlt(screen, r.right - t, r.top + t, t, r.Height() - 2 * t, PATINVERT);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(NULL, screen);
+}

@@ -1,0 +1,465 @@
+#include "kit/DockSite.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+constexpr DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+constexpr UINT kFirstAreaId = 0xE81B;   // one window id per side, in the order of kSides
+constexpr UINT kRelayout = WM_APP + 0x3A0;
+constexpr int kDockZone = 16;           // how far into the frame a drop still docks on a side
+
+int SideIndex(DWORD side)
+{
+    for (int i = 0; i < 4; ++i)
+        if (side & kSides[i])
+            return i;
+    return -1;
+}
+
+std::vector<std::unique_ptr<DockSite>>& Sites()
+{
+    static std::vector<std::unique_ptr<DockSite>> sites;
+    return sites;
+}
+
+bool IsVisibleBar(const CExtControlBar* bar)
+{
+    return (bar->GetStyle() & WS_VISIBLE) != 0;
+}
+
+CRect ScreenRectOf(const CWnd* wnd)
+{
+    CRect rect;
+    wnd->GetWindowRect(&rect);
+    return rect;
+}
+
+}  // namespace
+
+// ---- DockBar
+
+BEGIN_MESSAGE_MAP(DockBar, CControlBar)
+    ON_MESSAGE(WM_SIZEPARENT, OnSizeParentMessage)
+    ON_MESSAGE(WM_PAINT, OnPaint)
+    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+    ON_MESSAGE(kRelayout, OnRelayout)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void DockBar::OnDestroy()
+{
+    site_.AreaDestroyed(this);
+    CControlBar::OnDestroy();
+}
+
+void DockBar::OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHandler)
+{
+    site_.ForwardIdleUpdate(this, bDisableIfNoHandler);
+}
+
+bool DockBar::Create(CFrameWnd* pFrame)
+{
+    m_dwStyle = side_;
+    m_pDockSite = pFrame;
+    LPCSTR windowClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW));
+    return CreateEx(0, windowClass, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                    CRect(0, 0, 0, 0), pFrame, kFirstAreaId + SideIndex(side_)) != FALSE;
+}
+
+int DockBar::RowThickness(const std::vector<Slot>& row) const
+{
+    int thickness = 0;
+    for (const Slot& slot : row) {
+        if (!IsVisibleBar(slot.bar))
+            continue;
+        CSize size = slot.bar->CalcFixedLayout(TRUE, Horizontal());
+        thickness = std::max<int>(thickness, Horizontal() ? size.cy : size.cx);
+    }
+    return thickness;
+}
+
+CSize DockBar::CalcFixedLayout(BOOL, BOOL)
+{
+    int total = 0;
+    for (const auto& row : rows_)
+        total += RowThickness(row);
+    return Horizontal() ? CSize(0, total) : CSize(total, 0);
+}
+
+LRESULT DockBar::OnSizeParentMessage(WPARAM, LPARAM lParam)
+{
+    if (site_.Synchronise() && !relayoutPosted_)
+        relayoutPosted_ = PostMessage(kRelayout) != FALSE;
+    auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    CSize size = CalcFixedLayout(TRUE, Horizontal());
+    RECT& free = layout->rect;
+    CRect band = free;
+    if (side_ == CBRS_ALIGN_TOP)
+        free.top = band.bottom = free.top + size.cy;
+    else if (side_ == CBRS_ALIGN_BOTTOM)
+        free.bottom = band.top = free.bottom - size.cy;
+    else if (side_ == CBRS_ALIGN_LEFT)
+        free.left = band.right = free.left + size.cx;
+    else
+        free.right = band.left = free.right - size.cx;
+    SetWindowPos(nullptr, band.left, band.top, band.Width(), band.Height(),
+                 SWP_NOACTIVATE | SWP_NOZORDER);
+    LayoutBars();
+    return 0;
+}
+
+LRESULT DockBar::OnRelayout(WPARAM, LPARAM)
+{
+    relayoutPosted_ = false;
+    site_.Frame()->RecalcLayout();
+    return 0;
+}
+
+void DockBar::LayoutBars()
+{
+    CRect client;
+    GetClientRect(&client);
+    int length = Horizontal() ? client.Width() : client.Height();
+    int across = 0;
+    for (auto& row : rows_) {
+        int thickness = RowThickness(row);
+        int along = 0;
+        for (Slot& slot : row) {
+            if (!IsVisibleBar(slot.bar))
+                continue;
+            CSize size = slot.bar->CalcFixedLayout(TRUE, Horizontal());
+            int extent = Horizontal() ? size.cx : size.cy;
+            int start = std::max(along, std::min(slot.offset, length - extent));
+            CRect place = Horizontal() ? CRect(start, across, start + extent, across + thickness)
+                                       : CRect(across, start, across + thickness, start + extent);
+            if (side_ == CBRS_ALIGN_BOTTOM)
+                place.OffsetRect(0, client.Height() - 2 * across - thickness);
+            else if (side_ == CBRS_ALIGN_RIGHT)
+                place.OffsetRect(client.Width() - 2 * across - thickness, 0);
+            slot.bar->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
+                                   SWP_NOACTIVATE | SWP_NOZORDER);
+            slot.bar->Invalidate(FALSE);
+            along = start + extent;
+        }
+        across += thickness;
+    }
+    Invalidate(FALSE);
+}
+
+int DockBar::RowAt(int across) const
+{
+    int reached = 0;
+    for (int i = 0; i < RowCount(); ++i) {
+        reached += RowThickness(rows_[i]);
+        if (across < reached)
+            return i;
+    }
+    return RowCount();
+}
+
+void DockBar::Insert(CExtControlBar* bar, int row, bool newRow, int offset)
+{
+    row = std::max(0, std::min(row, RowCount()));
+    if (newRow || row == RowCount())
+        rows_.insert(rows_.begin() + row, std::vector<Slot>());
+    auto& slots = rows_[row];
+    auto at = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.offset > offset; });
+    slots.insert(at, Slot{bar, std::max(0, offset)});
+}
+
+bool DockBar::Remove(CExtControlBar* bar)
+{
+    for (auto& row : rows_) {
+        auto found = std::find_if(row.begin(), row.end(), [&](const Slot& s) { return s.bar == bar; });
+        if (found != row.end()) {
+            row.erase(found);
+            DropEmptyRows();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DockBar::DropEmptyRows()
+{
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& row) { return row.empty(); }),
+                rows_.end());
+}
+
+bool DockBar::Find(const CExtControlBar* bar, int& row, int& offset) const
+{
+    for (int r = 0; r < RowCount(); ++r)
+        for (const Slot& slot : rows_[r])
+            if (slot.bar == bar) {
+                row = r;
+                CRect place;
+                slot.bar->GetWindowRect(&place);
+                ::MapWindowPoints(NULL, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+                offset = Horizontal() ? place.left : place.top;
+                return true;
+            }
+    return false;
+}
+
+LRESULT DockBar::OnPaint(WPARAM, LPARAM)
+{
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    CRect client;
+    GetClientRect(&client);
+    g_PaintManager->PainterFor(dc).DockArea(client);
+    ::EndPaint(m_hWnd, &ps);
+    return 0;
+}
+
+// ---- FloatingFrame
+
+BEGIN_MESSAGE_MAP(FloatingFrame, CWnd)
+    ON_MESSAGE(WM_CLOSE, OnCloseMessage)
+    ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+END_MESSAGE_MAP()
+
+bool FloatingFrame::Create(CFrameWnd* pOwner, const CRect& screenRect)
+{
+    char title[128] = "";
+    bar_.GetWindowText(title, sizeof title);
+    LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
+                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    return CreateEx(WS_EX_TOOLWINDOW, windowClass, title,
+                    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, screenRect.left,
+                    screenRect.top, screenRect.Width(), screenRect.Height(), pOwner->m_hWnd, NULL) != FALSE;
+}
+
+void FloatingFrame::FitToBar()
+{
+    CSize size = bar_.CalcFixedLayout(TRUE, TRUE);
+    CRect outer(0, 0, size.cx, size.cy);
+    ::AdjustWindowRectEx(&outer, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(nullptr, 0, 0, outer.Width(), outer.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar_.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT FloatingFrame::OnCloseMessage(WPARAM, LPARAM)
+{
+    if (CFrameWnd* frame = bar_.m_pDockSite)
+        frame->ShowControlBar(&bar_, FALSE, FALSE);
+    return 0;
+}
+
+LRESULT FloatingFrame::OnNcLButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != HTCAPTION)
+        return Default();
+    bar_.BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    return 0;
+}
+
+// ---- DockSite
+
+DockSite* DockSite::For(const CWnd* pFrame)
+{
+    for (auto& site : Sites())
+        if (pFrame && site->frame_ == pFrame)
+            return site.get();
+    return nullptr;
+}
+
+DockSite* DockSite::Enable(CFrameWnd* pFrame, DWORD sides)
+{
+    if (DockSite* existing = For(pFrame))
+        return existing;
+    auto site = std::unique_ptr<DockSite>(new DockSite(pFrame));
+    for (int i = 0; i < 4; ++i) {
+        if (!(sides & kSides[i]))
+            continue;
+        auto* area = new DockBar(*site, kSides[i]);
+        if (!area->Create(pFrame)) {
+            delete area;
+            continue;
+        }
+        site->areas_[i] = area;
+    }
+    // The areas take their bands before the other bars and windows, in the order of the sides;
+    // bars that do not dock (the status bar) stay outside them.
+    for (int i = 3; i >= 0; --i)
+        if (site->areas_[i])
+            ::SetWindowPos(site->areas_[i]->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (HWND child = ::GetTopWindow(pFrame->m_hWnd); child;) {
+        HWND next = ::GetWindow(child, GW_HWNDNEXT);
+        auto* bar = DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && !bar->m_dwDockStyle && dynamic_cast<DockBar*>(bar) == nullptr)
+            ::SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        child = next;
+    }
+    Sites().push_back(std::move(site));
+    DockSite* enabled = Sites().back().get();
+    enabled->Synchronise();
+    pFrame->RecalcLayout();
+    return enabled;
+}
+
+void DockSite::ForgetBar(CExtControlBar* bar)
+{
+    for (auto& site : Sites()) {
+        site->Detach(bar);
+        auto& bars = site->bars_;
+        bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
+    }
+}
+
+void DockSite::AreaDestroyed(DockBar* area)
+{
+    int remaining = 0;
+    for (DockBar*& own : areas_) {
+        if (own == area)
+            own = nullptr;
+        remaining += own != nullptr;
+    }
+    if (remaining)
+        return;
+    auto& sites = Sites();
+    sites.erase(std::remove_if(sites.begin(), sites.end(), [this](const auto& s) { return s.get() == this; }),
+                sites.end());
+}
+
+DockBar* DockSite::Area(DWORD side) const
+{
+    int index = SideIndex(side);
+    return index < 0 ? nullptr : areas_[index];
+}
+
+void DockSite::Adopt(CExtControlBar* bar)
+{
+    bars_.push_back(bar);
+    DockTarget target;
+    target.side = bar->m_dwStyle & CBRS_ALIGN_ANY & bar->m_dwDockStyle;
+    for (DWORD side : kSides)
+        if (!Area(target.side) && (bar->m_dwDockStyle & side))
+            target.side = side;
+    if (DockBar* area = Area(target.side))
+        target.row = area->RowCount();
+    Dock(bar, target);
+}
+
+bool DockSite::Synchronise()
+{
+    bool moved = false;
+    for (HWND child = ::GetTopWindow(frame_->m_hWnd); child;) {
+        HWND next = ::GetWindow(child, GW_HWNDNEXT);
+        auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && bar->m_dwDockStyle && std::find(bars_.begin(), bars_.end(), bar) == bars_.end()) {
+            Adopt(bar);
+            moved = true;
+        }
+        child = next;
+    }
+    for (CExtControlBar* bar : bars_) {
+        DWORD wanted = bar->m_dwStyle & CBRS_ALIGN_ANY;
+        DWORD current = bar->GetDockSide();
+        // Floating bars and bars between two places (no side) stay where they are.
+        if (bar->IsFloating() || !current || !Area(wanted) || current == wanted)
+            continue;
+        DockTarget target;
+        target.side = wanted;
+        target.row = Area(wanted)->RowCount();
+        Dock(bar, target);
+        moved = true;
+    }
+    return moved;
+}
+
+void DockSite::Detach(CExtControlBar* bar)
+{
+    for (DockBar* area : areas_)
+        if (area)
+            area->Remove(bar);
+    if (FloatingFrame* floating = bar->m_pFloatingFrame) {
+        bar->m_pFloatingFrame = nullptr;
+        if (bar->m_hWnd)
+            ::SetParent(bar->m_hWnd, frame_->m_hWnd);
+        floating->DestroyWindow();
+    }
+}
+
+void DockSite::Dock(CExtControlBar* bar, const DockTarget& target)
+{
+    DockBar* area = Area(target.side);
+    if (!area)
+        return;
+    Detach(bar);
+    bar->m_dwStyle = (bar->m_dwStyle & ~CBRS_ALIGN_ANY) | target.side;
+    bar->m_pDockSite = frame_;
+    ::SetParent(bar->m_hWnd, area->m_hWnd);
+    area->Insert(bar, target.row, target.newRow, target.offset);
+    bar->OnLookChanged();
+    frame_->RecalcLayout();
+}
+
+void DockSite::Float(CExtControlBar* bar, const CRect& screenRect)
+{
+    Detach(bar);
+    auto* floating = new FloatingFrame(*bar);
+    if (!floating->Create(frame_, screenRect)) {
+        delete floating;
+        return;
+    }
+    bar->m_pFloatingFrame = floating;
+    bar->m_pDockSite = frame_;
+    ::SetParent(bar->m_hWnd, floating->m_hWnd);
+    bar->OnLookChanged();
+    floating->FitToBar();
+    if (IsVisibleBar(bar))
+        floating->ShowWindow(SW_SHOWNA);
+    frame_->RecalcLayout();
+}
+
+DockTarget DockSite::HitTest(CExtControlBar* bar, CPoint point, CSize grab) const
+{
+    CRect client;
+    frame_->GetClientRect(&client);
+    ::MapWindowPoints(frame_->m_hWnd, NULL, reinterpret_cast<POINT*>(&client), 2);
+    for (DockBar* area : areas_) {
+        if (!area || !(bar->m_dwDockStyle & area->Side()))
+            continue;
+        CRect zone = ScreenRectOf(area);
+        DWORD side = area->Side();
+        // The zone reaches a little beyond the area into the free part of the frame.
+        if (side == CBRS_ALIGN_TOP) zone.bottom += kDockZone, zone.left = client.left, zone.right = client.right;
+        if (side == CBRS_ALIGN_BOTTOM) zone.top -= kDockZone, zone.left = client.left, zone.right = client.right;
+        if (side == CBRS_ALIGN_LEFT) zone.right += kDockZone;
+        if (side == CBRS_ALIGN_RIGHT) zone.left -= kDockZone;
+        if (!zone.PtInRect(point))
+            continue;
+        CRect areaRect = ScreenRectOf(area);
+        int across = side == CBRS_ALIGN_TOP ? point.y - areaRect.top
+                   : side == CBRS_ALIGN_BOTTOM ? areaRect.bottom - point.y
+                   : side == CBRS_ALIGN_LEFT ? point.x - areaRect.left : areaRect.right - point.x;
+        DockTarget target;
+        target.side = side;
+        target.row = area->RowAt(std::max(0, across));
+        target.newRow = target.row == area->RowCount();
+        target.offset = area->Horizontal() ? point.x - grab.cx - areaRect.left : point.y - grab.cy - areaRect.top;
+        return target;
+    }
+    DockTarget floating;
+    CSize size = bar->CalcFixedLayout(TRUE, TRUE);
+    floating.floatRect = CRect(CPoint(point.x - grab.cx, point.y - grab.cy), size);
+    return floating;
+}
+
+void DockSite::ForwardIdleUpdate(const DockBar* from, BOOL bDisableIfNoHandler)
+{
+    const DockBar* first = nullptr;
+    for (DockBar* area : areas_)
+        first = first ? first : area;
+    if (from != first)
+        return;
+    for (CExtControlBar* bar : bars_)
+        if (bar->IsFloating() && IsVisibleBar(bar))
+            bar->OnUpdateCmdUI(frame_, bDisableIfNoHandler);
+}
+
+}  // namespace kit

@@ -1,0 +1,119 @@
+// The docking of one frame: four dock areas (top, bottom, left, right), each holding rows of bars,
+// and the small tool windows that floating bars live in.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kit/ControlBar.h"
+
+namespace kit {
+
+// Where a dragged bar goes: a side (with a row, new or existing, and a position along it), or
+// floating at a screen rectangle (side 0).
+struct DockTarget {
+    DWORD side = 0;
+    int row = 0;
+    bool newRow = false;
+    int offset = 0;
+    CRect floatRect;
+};
+
+// One side's dock area: a child of the frame that takes its band in the frame's layout and lays
+// out its bars in rows.
+class DockBar : public CControlBar {
+public:
+    DockBar(DockSite& site, DWORD side) : site_(site), side_(side) {}
+    bool Create(CFrameWnd* pFrame);
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // The first area also updates the floating bars, which are no descendants of the frame.
+    void OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHandler) override;
+
+    DWORD Side() const { return side_; }
+    bool Horizontal() const { return (side_ & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0; }
+    void Insert(CExtControlBar* bar, int row, bool newRow, int offset);
+    bool Remove(CExtControlBar* bar);
+    // The row and position of the bar, false when it is not here.
+    bool Find(const CExtControlBar* bar, int& row, int& offset) const;
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // The row at a distance across the area from its frame-side edge; RowCount() beyond the rows.
+    int RowAt(int across) const;
+    void LayoutBars();
+
+protected:
+    LRESULT OnSizeParentMessage(WPARAM, LPARAM);
+    void OnDestroy();
+    LRESULT OnPaint(WPARAM, LPARAM);
+    LRESULT OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
+    LRESULT OnRelayout(WPARAM, LPARAM);
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Slot {
+        CExtControlBar* bar;
+        int offset;
+    };
+    int RowThickness(const std::vector<Slot>& row) const;
+    void DropEmptyRows();
+
+    DockSite& site_;
+    DWORD side_;
+    std::vector<std::vector<Slot>> rows_;
+    bool relayoutPosted_ = false;
+};
+
+// The small tool window of one floating bar.
+class FloatingFrame : public CWnd {
+public:
+    explicit FloatingFrame(CExtControlBar& bar) : bar_(bar) {}
+    bool Create(CFrameWnd* pOwner, const CRect& screenRect);
+    // Sizes the window to the bar's horizontal size.
+    void FitToBar();
+    CExtControlBar& Bar() { return bar_; }
+
+protected:
+    LRESULT OnCloseMessage(WPARAM, LPARAM);
+    LRESULT OnNcLButtonDown(WPARAM, LPARAM);
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CExtControlBar& bar_;
+};
+
+class DockSite {
+public:
+    // The docking of the frame, made by Enable; null when the frame has none.
+    static DockSite* For(const CWnd* pFrame);
+    static DockSite* Enable(CFrameWnd* pFrame, DWORD sides);
+    static void ForgetBar(CExtControlBar* bar);
+
+    CFrameWnd* Frame() const { return frame_; }
+    DockBar* Area(DWORD side) const;
+    const std::vector<CExtControlBar*>& Bars() const { return bars_; }
+
+    // Takes up the frame's dockable bars that are not in an area yet, and moves the bars whose
+    // alignment style names another side than the area they are in; true when anything moved.
+    bool Synchronise();
+    void Dock(CExtControlBar* bar, const DockTarget& target);
+    void Float(CExtControlBar* bar, const CRect& screenRect);
+    // Where the bar would go if dropped with the cursor at this screen point, its grab point
+    // being that far into it.
+    DockTarget HitTest(CExtControlBar* bar, CPoint screenPoint, CSize grab) const;
+    // Undocks or unfloats the bar, which then belongs to no area.
+    void Detach(CExtControlBar* bar);
+    void ForwardIdleUpdate(const DockBar* from, BOOL bDisableIfNoHandler);
+    void AreaDestroyed(DockBar* area);
+
+private:
+    explicit DockSite(CFrameWnd* frame) : frame_(frame) {}
+    void Adopt(CExtControlBar* bar);
+
+    CFrameWnd* frame_;
+    DockBar* areas_[4] = {};
+    std::vector<CExtControlBar*> bars_;
+};
+
+}  // namespace kit

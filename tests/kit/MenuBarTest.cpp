@@ -1,0 +1,266 @@
+// The menu bar on a small MDI frame: its buttons follow the frame's current menu, the keyboard
+// reaches the menus through TranslateMainFrameMessage, and the "Window" popup lists the children.
+#include <gtest/gtest.h>
+
+#include "tests/kit/KitFrame.h"
+#include "tests/support/TestRegistry.h"
+
+namespace kit_test {
+namespace {
+
+using Mode = CExtMenuControlBar::Mode;
+
+class MenuBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetVornRegistry();
+        frame = OpenFrame();
+        ASSERT_NE(frame, nullptr);
+        bar = &frame->m_wndMenuBar;
+    }
+    void TearDown() override { CloseFrame(frame); }
+
+    // Sends one key message straight to the bar's translation; true when it was consumed.
+    bool Translate(UINT message, UINT vk, bool alt = false)
+    {
+        bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+        MSG msg = {frame->m_hWnd, message, vk, (alt ? 1 << 29 : 0) | (up ? 0xC0000001 : 1), 0, {0, 0}};
+        return bar->TranslateMainFrameMessage(&msg) != FALSE;
+    }
+    std::vector<std::string> PopupTexts() const
+    {
+        std::vector<std::string> texts;
+        if (CExtPopupMenuWnd* popup = bar->GetOpenPopup())
+            for (const auto& item : popup->Items())
+                texts.push_back(item.separator ? "-" : item.text);
+        return texts;
+    }
+    const CExtPopupMenuWnd::Item* PopupItem(const std::string& text) const
+    {
+        if (CExtPopupMenuWnd* popup = bar->GetOpenPopup())
+            for (const auto& item : popup->Items())
+                if (item.text == text)
+                    return &item;
+        return nullptr;
+    }
+    // Opens the popup with the Alt+letter key.
+    void OpenWithAlt(char letter)
+    {
+        PostKey(frame->m_hWnd, WM_SYSKEYDOWN, VK_MENU, true);
+        PostKey(frame->m_hWnd, WM_SYSKEYDOWN, letter, true);
+        PostKey(frame->m_hWnd, WM_SYSKEYUP, letter, true);
+        PostKey(frame->m_hWnd, WM_KEYUP, VK_MENU);
+        Pump();
+    }
+
+    KitMainFrame* frame = nullptr;
+    CExtMenuControlBar* bar = nullptr;
+};
+
+TEST_F(MenuBarTest, ShowsTheFrameMenuThenTheChildMenuInsteadOfTheSystemMenuBar)
+{
+    std::vector<std::string> frameMenu = {"&File", "&Edit", "&View", "&Help"};
+    EXPECT_EQ(bar->GetItemTexts(), frameMenu);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr) << "the bar shows the menu, not the window";
+
+    OpenChild(frame, "One");
+    std::vector<std::string> childMenu = {"&File", "&Edit", "&View", "&Window", "&Help"};
+    EXPECT_EQ(bar->GetItemTexts(), childMenu);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
+}
+
+TEST_F(MenuBarTest, AltAloneSelectsTheBarAndArrowsAndEscapeMoveAndLeave)
+{
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_MENU, true));
+    EXPECT_TRUE(Translate(WM_SYSKEYUP, VK_MENU, false));
+    EXPECT_EQ(bar->GetMode(), Mode::Selected);
+    EXPECT_EQ(bar->GetHotItem(), 0);
+
+    struct Step {
+        UINT vk;
+        Mode mode;
+        int hot;
+        const char* firstItem;   // of the open popup
+    } steps[] = {
+        {VK_RIGHT, Mode::Selected, 1, nullptr},
+        {VK_LEFT, Mode::Selected, 0, nullptr},
+        {VK_LEFT, Mode::Selected, 3, nullptr},   // wraps to "&Help"
+        {VK_DOWN, Mode::Open, 3, "&Help"},
+        {VK_RIGHT, Mode::Open, 0, "&New\tCtrl+N"},
+        {VK_ESCAPE, Mode::Selected, 0, nullptr},
+        {VK_ESCAPE, Mode::None, -1, nullptr},
+    };
+    for (const Step& step : steps) {
+        EXPECT_TRUE(Translate(WM_KEYDOWN, step.vk)) << step.vk;
+        EXPECT_TRUE(Translate(WM_KEYUP, step.vk)) << step.vk;
+        EXPECT_EQ(bar->GetMode(), step.mode) << step.vk;
+        EXPECT_EQ(bar->GetHotItem(), step.hot) << step.vk;
+        if (step.firstItem)
+            EXPECT_EQ(PopupTexts().at(0), step.firstItem) << step.vk;
+        else
+            EXPECT_EQ(bar->GetOpenPopup(), nullptr);
+    }
+}
+
+TEST_F(MenuBarTest, F10SelectsTheBarAndLeavesItAgain)
+{
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_F10));
+    EXPECT_TRUE(Translate(WM_SYSKEYUP, VK_F10));
+    EXPECT_EQ(bar->GetMode(), Mode::Selected);
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_F10));
+    EXPECT_TRUE(Translate(WM_SYSKEYUP, VK_F10));
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+}
+
+TEST_F(MenuBarTest, AltWithALetterOpensThatPopupWithItsFirstItemHighlighted)
+{
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_MENU, true));
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, 'V', true));
+    EXPECT_TRUE(Translate(WM_SYSKEYUP, 'V', true));
+    EXPECT_TRUE(Translate(WM_KEYUP, VK_MENU)) << "the release of Alt after a used key";
+    EXPECT_EQ(bar->GetMode(), Mode::Open);
+    EXPECT_EQ(bar->GetHotItem(), 2);
+    std::vector<std::string> view = {"Menu Bar", "&Toolbar", "&Status Bar"};
+    EXPECT_EQ(PopupTexts(), view);
+    EXPECT_EQ(bar->GetOpenPopup()->GetHighlighted(), 0);
+}
+
+TEST_F(MenuBarTest, KeysThatTheMenusDoNotUsePassThrough)
+{
+    EXPECT_FALSE(Translate(WM_KEYDOWN, 'A'));
+    EXPECT_FALSE(Translate(WM_CHAR, 'a'));
+    EXPECT_FALSE(Translate(WM_KEYUP, 'A'));
+    EXPECT_FALSE(Translate(WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_MENU, true));
+    EXPECT_FALSE(Translate(WM_SYSKEYDOWN, VK_F4, true)) << "Alt+F4 still closes the window";
+    EXPECT_FALSE(Translate(WM_SYSKEYDOWN, 'Q', true)) << "no popup has the letter";
+    EXPECT_FALSE(Translate(WM_SYSKEYUP, VK_MENU)) << "Alt was not pressed alone";
+    MSG move = {frame->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), 0, {0, 0}};
+    EXPECT_FALSE(bar->TranslateMainFrameMessage(&move));
+    MSG click = {frame->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), 0, {0, 0}};
+    EXPECT_FALSE(bar->TranslateMainFrameMessage(&click)) << "no menu is open";
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+}
+
+TEST_F(MenuBarTest, AClickOutsideTheOpenMenuClosesItAndIsConsumed)
+{
+    OpenWithAlt('F');
+    ASSERT_EQ(bar->GetMode(), Mode::Open);
+    MSG click = {frame->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300), 0, {0, 0}};
+    EXPECT_TRUE(bar->TranslateMainFrameMessage(&click));
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+    EXPECT_EQ(bar->GetOpenPopup(), nullptr);
+}
+
+TEST_F(MenuBarTest, EnterAndTheItemsLetterRunTheHighlightedCommandThroughTheQueue)
+{
+    OpenWithAlt('F');
+    // From "&New" down over "&Close", "Save...", "Save as Text..." to "Properties".
+    for (int i = 0; i < 4; ++i)
+        PostKey(frame->m_hWnd, WM_KEYDOWN, VK_DOWN);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_RETURN);
+    Pump();
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+    OpenWithAlt('H');
+    PostKey(frame->m_hWnd, WM_KEYDOWN, 'A');
+    Pump();
+    std::vector<UINT> expected = {kProperties, ID_APP_ABOUT};
+    EXPECT_EQ(frame->commands, expected);
+}
+
+TEST_F(MenuBarTest, PopupItemsTakeTheirStatesFromCommandUpdate)
+{
+    OpenWithAlt('F');
+    ASSERT_NE(PopupItem("&New\tCtrl+N"), nullptr);
+    EXPECT_FALSE(PopupItem("&New\tCtrl+N")->enabled) << "no handler anywhere";
+    EXPECT_TRUE(PopupItem("Properties")->enabled);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_ESCAPE);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_ESCAPE);
+    Pump();
+
+    // Disabled items are not run.
+    OpenWithAlt('F');
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_RETURN);
+    Pump();
+    EXPECT_EQ(bar->GetMode(), Mode::Open);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(MenuBarTest, TheWindowPopupListsTheChildrenOnceAndActivatesTheChosenOne)
+{
+    KitChild* one = OpenChild(frame, "One");
+    KitChild* two = OpenChild(frame, "Two");
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(frame->MDIGetActive(), two);
+    OpenWithAlt('W');
+    std::vector<std::string> expected = {"&Cascade", "&Tile Horizontaly", "Tile Verticaly", "&Arrange Icons",
+                                         "-", "&1 One", "&2 Two"};
+    EXPECT_EQ(PopupTexts(), expected);
+    EXPECT_TRUE(PopupItem("&2 Two")->checked);
+    EXPECT_FALSE(PopupItem("&1 One")->checked);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, '1');
+    Pump();
+    EXPECT_EQ(frame->MDIGetActive(), one);
+}
+
+TEST_F(MenuBarTest, AMaximisedChildPutsItsIconAndButtonsOnTheBar)
+{
+    KitChild* child = OpenChild(frame, "One");
+    ASSERT_NE(child, nullptr);
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
+    EXPECT_EQ(bar->GetMaximizedChild(), child->m_hWnd);
+    EXPECT_EQ(bar->GetItemTexts().at(0), "") << "the child's system-menu icon";
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_FALSE(bar->GetMdiButtonRect(b).IsRectEmpty()) << b;
+
+    // The icon opens the child's system menu.
+    CRect icon = bar->GetItemRect(0);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(icon.left + 3, icon.top + 3));
+    ASSERT_NE(bar->GetOpenPopup(), nullptr);
+    bool hasClose = false;
+    for (const auto& item : bar->GetOpenPopup()->Items())
+        hasClose |= item.id == SC_CLOSE;
+    EXPECT_TRUE(hasClose);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(icon.left + 3, icon.top + 3));
+    EXPECT_EQ(bar->GetOpenPopup(), nullptr);
+
+    // Restore, then close with the buttons.
+    CRect restore = bar->GetMdiButtonRect(1);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(restore.left + 3, restore.top + 3));
+    bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(restore.left + 3, restore.top + 3));
+    Pump();
+    EXPECT_FALSE(::IsZoomed(child->m_hWnd));
+    EXPECT_EQ(bar->GetMaximizedChild(), nullptr);
+    EXPECT_EQ(bar->GetItemTexts().at(0), "&File");
+
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
+    HWND childWindow = child->m_hWnd;
+    CRect close = bar->GetMdiButtonRect(2);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.left + 3, close.top + 3));
+    bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(close.left + 3, close.top + 3));
+    Pump();
+    EXPECT_FALSE(::IsWindow(childWindow));
+}
+
+TEST_F(MenuBarTest, TheMessagePaneShowsTheHighlightedItemsPromptAndReadyAfterwards)
+{
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Ready");
+    OpenWithAlt('F');
+    for (int i = 0; i < 2; ++i)
+        PostKey(frame->m_hWnd, WM_KEYDOWN, VK_DOWN);
+    Pump();
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Save the active monitor");
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_DOWN);
+    Pump();
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "") << "no prompt for this one";
+    PostKey(frame->m_hWnd, WM_SYSKEYDOWN, VK_MENU, true);
+    Pump();
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+}  // namespace
+}  // namespace kit_test
