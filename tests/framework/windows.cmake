@@ -12,3 +12,5 @@ vorn_test(framework_frame_test
 vorn_test(framework_profile_test
           SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProfileTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
           DEPENDS framework LOCKS registry desktop)
+vorn_test(framework_rich_edit_view_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/RichEditViewTest.cpp
+          DEPENDS framework LOCKS printer TIMEOUT 240)
