@@ -98,6 +98,19 @@ struct StateStore {
 
 using StoredBars = std::vector<std::pair<CExtControlBar*, StoredBar>>;
 
+// The bars whose state is kept: those that dock, and those that stay in their place (the status
+// bar), of which only the visibility is kept.
+std::vector<CExtControlBar*> KeptBars(CFrameWnd* pFrame, const kit::DockSite& site)
+{
+    std::vector<CExtControlBar*> bars = site.Bars();
+    for (HWND child = ::GetTopWindow(pFrame->m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && !bar->m_dwDockStyle)
+            bars.push_back(bar);
+    }
+    return bars;
+}
+
 // Rows rebuilt side by side in their stored order: each bar goes into its stored row.
 void RestoreBars(kit::DockSite& site, StoredBars& stored)
 {
@@ -110,6 +123,8 @@ void RestoreBars(kit::DockSite& site, StoredBars& stored)
         site.Detach(entry.first);
     for (auto& [bar, record] : stored) {
         bar->ShowWindow(record.visible ? SW_SHOWNA : SW_HIDE);
+        if (!bar->m_dwDockStyle)
+            continue;
         kit::DockBar* area = site.Area(record.side);
         if (!record.side || !area || !(bar->m_dwDockStyle & record.side)) {
             site.Float(bar, OnScreen(record.floatRect));
@@ -132,7 +147,7 @@ bool CExtControlBar::ProfileBarStateSave(CFrameWnd* pFrame, LPCSTR key, LPCSTR p
     StateStore store(pFrame, key, profile, barProfile);
     if (!store)
         return false;
-    for (CExtControlBar* bar : store.site->Bars())
+    for (CExtControlBar* bar : KeptBars(pFrame, *store.site))
         WriteRecord(store.app, store.section, EntryOf(bar), Describe(*store.site, bar));
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
@@ -154,7 +169,7 @@ bool CExtControlBar::ProfileBarStateLoad(CFrameWnd* pFrame, LPCSTR key, LPCSTR p
     if (!store)
         return false;
     StoredBars stored;
-    for (CExtControlBar* bar : store.site->Bars()) {
+    for (CExtControlBar* bar : KeptBars(pFrame, *store.site)) {
         StoredBar record;
         if (ReadRecord(store.app, store.section, EntryOf(bar), record))
             stored.emplace_back(bar, record);
@@ -163,7 +178,9 @@ bool CExtControlBar::ProfileBarStateLoad(CFrameWnd* pFrame, LPCSTR key, LPCSTR p
     bool placed = ReadRecord(store.app, store.section, kPlacement, placement) && placement.length == sizeof placement;
     if (placed && pPlacement)
         *pPlacement = placement;
-    if (!stored.empty())
+    if (!stored.empty()) {
         RestoreBars(*store.site, stored);
+        pFrame->RecalcLayout();
+    }
     return placed || !stored.empty();
 }

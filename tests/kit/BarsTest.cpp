@@ -1,0 +1,282 @@
+// The toolbar, the status bar, the bar commands, docking by dragging, the looks on live bars,
+// and the bar state's round trip through the registry, on a small MDI frame.
+#include <gtest/gtest.h>
+
+#include "kit/DockSite.h"
+#include "tests/kit/KitFrame.h"
+#include "tests/support/TestRegistry.h"
+
+namespace kit_test {
+namespace {
+
+// Records what command update sets, for a command that has no menu item or button.
+class RecordingCmdUI : public CCmdUI {
+public:
+    explicit RecordingCmdUI(UINT id) { m_nID = id; }
+    void Enable(BOOL bOn) override { enabled = bOn != FALSE; }
+    void SetCheck(int nCheck) override { checked = nCheck; }
+    bool enabled = false;
+    int checked = -1;
+};
+
+CRect ScreenRect(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+CRect ClientScreenRect(HWND hWnd)
+{
+    CRect rect;
+    ::GetClientRect(hWnd, &rect);
+    ::MapWindowPoints(hWnd, NULL, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LPARAM ClientPoint(HWND hWnd, CPoint screen)
+{
+    ::ScreenToClient(hWnd, &screen);
+    return MAKELPARAM(screen.x, screen.y);
+}
+
+class BarsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetVornRegistry();
+        g_PaintManager.InstallPaintManager(RUNTIME_CLASS(CExtPaintManagerOffice2003));
+        frame = OpenFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override { CloseFrame(frame); }
+
+    void Reopen()
+    {
+        CloseFrame(frame);
+        frame = OpenFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+    // Presses the bar's gripper and lets it go at the screen point.
+    void DragGripperTo(CExtControlBar& bar, CPoint screen)
+    {
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 6));
+        bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(bar.m_hWnd, screen));
+        bar.SendMessage(WM_LBUTTONUP, 0, ClientPoint(bar.m_hWnd, screen));
+        Pump();
+    }
+    void Click(CExtControlBar& bar, const CRect& rect)
+    {
+        CPoint centre = rect.CenterPoint();
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+        Pump();
+    }
+    int Row(CExtControlBar& bar)
+    {
+        int row = -1, offset = 0;
+        kit::DockSite::For(frame)->Area(bar.GetDockSide())->Find(&bar, row, offset);
+        return row;
+    }
+    RecordingCmdUI Update(UINT id)
+    {
+        RecordingCmdUI state(id);
+        state.DoUpdate(frame, TRUE);
+        return state;
+    }
+
+    KitMainFrame* frame = nullptr;
+};
+
+TEST_F(BarsTest, TheToolbarHasTheResourcesButtonsAndSeparatorsInOrderWithTipsFromTheMenus)
+{
+    std::vector<UINT> ids;
+    for (const auto& button : frame->m_wndToolBar.GetButtons())
+        ids.push_back(button.id);
+    std::vector<UINT> expected = {32794, 57607, 57603, 0, 57634, 0, 143, 0, 57664, 32805};
+    EXPECT_EQ(ids, expected);
+    struct Tip {
+        int index;
+        const char* text;
+    } tips[] = {{0, "Properties"}, {1, "Print"}, {4, "Copy"}, {6, ""}, {8, "About VornMonitor..."}, {9, "Help"}};
+    for (const Tip& tip : tips)
+        EXPECT_EQ(frame->m_wndToolBar.GetTipText(tip.index), tip.text) << tip.index;
+}
+
+TEST_F(BarsTest, ToolbarButtonsFollowCommandUpdateAtIdleTime)
+{
+    CExtToolControlBar& bar = frame->m_wndToolBar;
+    auto button = [&](int index) { return bar.GetButtons()[index]; };
+    EXPECT_TRUE(button(0).enabled) << "Properties has a handler";
+    EXPECT_FALSE(button(1).enabled) << "Print has none without a monitor";
+    EXPECT_TRUE(button(6).enabled);
+    EXPECT_FALSE(button(6).checked);
+
+    Click(bar, bar.GetButtonRect(6));
+    EXPECT_TRUE(frame->connected);
+    EXPECT_TRUE(button(6).checked) << "the connect toggle shows checked while connected";
+    Click(bar, bar.GetButtonRect(6));
+    EXPECT_FALSE(button(6).checked);
+
+    Click(bar, bar.GetButtonRect(1));
+    std::vector<UINT> expected = {kConnect, kConnect};
+    EXPECT_EQ(frame->commands, expected) << "a disabled button runs nothing";
+}
+
+TEST_F(BarsTest, TheStatusBarShowsTheMessagePaneFirstAndTheKeyStates)
+{
+    CExtStatusControlBar& bar = frame->m_wndStatusBar;
+    std::vector<std::string> texts;
+    for (int i = 0; i < bar.GetPaneCount(); ++i)
+        texts.push_back(bar.GetPaneText(i));
+    std::vector<std::string> expected = {"Ready", "CAP", "NUM", "SCRL"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(bar.IsPaneEnabled(1), (::GetKeyState(VK_CAPITAL) & 1) != 0);
+    EXPECT_EQ(bar.IsPaneEnabled(2), (::GetKeyState(VK_NUMLOCK) & 1) != 0);
+
+    const UINT missing[] = {ID_SEPARATOR, 4711};
+    EXPECT_FALSE(bar.SetIndicators(missing, 2)) << "an indicator without its string";
+}
+
+TEST_F(BarsTest, BarCommandsShowAndHideTheirBarsWithCheckMarks)
+{
+    struct Case {
+        UINT command;
+        CControlBar* bar;
+    } cases[] = {{kMenuBarId, &frame->m_wndMenuBar},
+                 {ID_VIEW_TOOLBAR, &frame->m_wndToolBar},
+                 {ID_VIEW_STATUS_BAR, &frame->m_wndStatusBar}};
+    for (const Case& c : cases) {
+        CRect before = ScreenRect(frame->m_hWndMDIClient);
+        EXPECT_EQ(Update(c.command).checked, 1) << c.command;
+        frame->SendMessage(WM_COMMAND, c.command);
+        Pump();
+        EXPECT_FALSE(c.bar->IsVisible()) << c.command;
+        EXPECT_EQ(Update(c.command).checked, 0) << c.command;
+        EXPECT_NE(ScreenRect(frame->m_hWndMDIClient), before) << "the client area grows: " << c.command;
+        frame->SendMessage(WM_COMMAND, c.command);
+        Pump();
+        EXPECT_TRUE(c.bar->IsVisible()) << c.command;
+        EXPECT_EQ(ScreenRect(frame->m_hWndMDIClient), before) << c.command;
+    }
+}
+
+TEST_F(BarsTest, AtFirstTheMenuBarAndTheToolbarDockAtTheTopInTwoRowsAboveTheClient)
+{
+    EXPECT_FALSE(frame->stateLoaded);
+    EXPECT_EQ(frame->m_wpSaved.showCmd, 0u);
+    EXPECT_EQ(frame->m_wndMenuBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(frame->m_wndToolBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(frame->m_wndMenuBar), 0);
+    EXPECT_EQ(Row(frame->m_wndToolBar), 1);
+    CRect menu = ScreenRect(frame->m_wndMenuBar.m_hWnd), tools = ScreenRect(frame->m_wndToolBar.m_hWnd);
+    CRect client = ScreenRect(frame->m_hWndMDIClient), status = ScreenRect(frame->m_wndStatusBar.m_hWnd);
+    EXPECT_LE(menu.bottom, tools.top);
+    EXPECT_LE(tools.bottom, client.top);
+    EXPECT_LE(client.bottom, status.top);
+    EXPECT_EQ(status.bottom, ClientScreenRect(frame->m_hWnd).bottom) << "the status bar at the very bottom";
+}
+
+TEST_F(BarsTest, DraggingTheGripperDocksOnAnySideFloatsAwayFromThemAndDocksBack)
+{
+    CExtToolControlBar& bar = frame->m_wndToolBar;
+    CRect client = ClientScreenRect(frame->m_hWndMDIClient);
+    struct Drop {
+        CPoint at;
+        DWORD side;
+        bool vertical;
+    } drops[] = {
+        {CPoint(client.left + 4, client.CenterPoint().y), CBRS_ALIGN_LEFT, true},
+        {CPoint(client.right - 4, client.CenterPoint().y), CBRS_ALIGN_RIGHT, true},
+        {CPoint(client.CenterPoint().x, client.bottom - 4), CBRS_ALIGN_BOTTOM, false},
+        {CPoint(client.CenterPoint().x, ClientScreenRect(frame->m_hWnd).top + 4), CBRS_ALIGN_TOP, false},
+    };
+    for (const Drop& drop : drops) {
+        DragGripperTo(bar, drop.at);
+        EXPECT_EQ(bar.GetDockSide(), drop.side) << drop.side;
+        CRect rect = ScreenRect(bar.m_hWnd);
+        EXPECT_EQ(rect.Height() > rect.Width(), drop.vertical) << drop.side;
+        client = ClientScreenRect(frame->m_hWndMDIClient);
+    }
+    EXPECT_EQ(Row(bar), 0) << "dropped on the menu bar's row";
+
+    DragGripperTo(bar, client.CenterPoint());
+    ASSERT_TRUE(bar.IsFloating());
+    HWND floating = bar.GetFloatingFrame()->m_hWnd;
+    EXPECT_TRUE(::IsWindowVisible(floating));
+    EXPECT_EQ(::GetParent(bar.m_hWnd), floating);
+    EXPECT_TRUE(::GetWindowLongA(floating, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+
+    // Back by the floating window's caption.
+    CRect caption = ScreenRect(floating);
+    ::SendMessageA(floating, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(caption.left + 10, caption.top + 5));
+    CPoint left(client.left + 4, client.CenterPoint().y);
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(bar.m_hWnd, left));
+    bar.SendMessage(WM_LBUTTONUP, 0, ClientPoint(bar.m_hWnd, left));
+    Pump();
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(bar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_FALSE(::IsWindow(floating));
+}
+
+TEST_F(BarsTest, AFloatingBarsCloseBoxHidesItAndItsCommandShowsItAgain)
+{
+    CExtMenuControlBar& bar = frame->m_wndMenuBar;
+    DragGripperTo(bar, ClientScreenRect(frame->m_hWndMDIClient).CenterPoint());
+    ASSERT_TRUE(bar.IsFloating());
+    HWND floating = bar.GetFloatingFrame()->m_hWnd;
+    ::SendMessageA(floating, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(bar.IsVisible());
+    EXPECT_FALSE(::IsWindowVisible(floating));
+    EXPECT_EQ(Update(kMenuBarId).checked, 0);
+    frame->SendMessage(WM_COMMAND, kMenuBarId);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(floating));
+    EXPECT_EQ(Update(kMenuBarId).checked, 1);
+}
+
+TEST_F(BarsTest, TheBarStateComesBackInANewFrame)
+{
+    CPoint left(ClientScreenRect(frame->m_hWndMDIClient).left + 4, ClientScreenRect(frame->m_hWndMDIClient).CenterPoint().y);
+    DragGripperTo(frame->m_wndToolBar, left);
+    frame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    frame->SetWindowPos(nullptr, 60, 70, 700, 500, SWP_NOZORDER);
+    Pump();
+    Reopen();
+    EXPECT_TRUE(frame->stateLoaded);
+    EXPECT_EQ(frame->m_wndToolBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(frame->m_wndMenuBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_FALSE(frame->m_wndStatusBar.IsVisible()) << "hidden at shutdown";
+    EXPECT_NE(frame->m_wpSaved.showCmd, 0u);
+    EXPECT_EQ(CRect(frame->m_wpSaved.rcNormalPosition), CRect(60, 70, 760, 570));
+
+    // A floating bar comes back where it floated.
+    DragGripperTo(frame->m_wndToolBar, ClientScreenRect(frame->m_hWndMDIClient).CenterPoint());
+    ASSERT_TRUE(frame->m_wndToolBar.IsFloating());
+    CRect floated = ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd);
+    Reopen();
+    ASSERT_TRUE(frame->m_wndToolBar.IsFloating());
+    EXPECT_EQ(ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd).TopLeft(), floated.TopLeft());
+}
+
+TEST_F(BarsTest, SwitchingTheLookRepaintsTheBarsInTheNewLook)
+{
+    struct Case {
+        const CRuntimeClass* look;
+    } cases[] = {{RUNTIME_CLASS(CExtPaintManagerStudio2005)}, {RUNTIME_CLASS(CExtPaintManagerXP)},
+                 {RUNTIME_CLASS(CExtPaintManagerOffice2003)}};
+    for (const Case& c : cases) {
+        g_PaintManager.InstallPaintManager(c.look);
+        CExtControlBar::stat_RedrawFloatingFrames(frame);
+        CExtControlBar::stat_RecalcBarMetrics(frame);
+        Pump();
+        HDC dc = ::GetDC(frame->m_wndToolBar.m_hWnd);
+        COLORREF top = ::GetPixel(dc, 1, 0);
+        ::ReleaseDC(frame->m_wndToolBar.m_hWnd, dc);
+        EXPECT_EQ(top, g_PaintManager->GetLook().bar.from) << c.look->m_lpszClassName;
+    }
+}
+
+}  // namespace
+}  // namespace kit_test
