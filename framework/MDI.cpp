@@ -119,6 +119,8 @@ void CMDIFrameWnd::ShowMenuFor(CMDIChildWnd* pActiveChild)
         return;
     ::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
                    reinterpret_cast<LPARAM>(WindowPopupOf(menu)));
+    // The new menu's window list is filled with the children that exist already.
+    ::SendMessageA(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     DrawMenuBar();
 }
 

@@ -332,6 +332,11 @@ TEST_F(MdiTest, ChildFramesShowTheSharedMenuAndTheirFirstTitle)
     EXPECT_EQ("Child Title", Caption(first->m_hWnd));
     EXPECT_EQ(childMenu_, main_->GetMenu());
     EXPECT_EQ("Main Title - Child Title", Caption(mainHwnd_));
+    // The "&Window" popup lists the child.
+    HMENU windowPopup = GetSubMenu(childMenu_, 2);
+    char item[64] = "";
+    GetMenuStringA(windowPopup, AFX_IDM_FIRST_MDICHILD, item, sizeof item, MF_BYCOMMAND);
+    EXPECT_NE(std::string::npos, std::string(item).find("Child Title")) << item;
 
     RouteChild* second = NewChild();
     ASSERT_NE(nullptr, second);
@@ -402,6 +407,73 @@ TEST_F(MdiTest, ChildOfANonCreatableClassIsRefused)
 {
     EXPECT_EQ(nullptr, main_->CreateNewChild(RUNTIME_CLASS(CView), 129, childMenu_, NULL));
     EXPECT_EQ(nullptr, main_->MDIGetActive());
+}
+
+// A child frame whose pane is a plain window, not a view.
+class PlainPane : public CWnd {
+public:
+    int initialUpdates = 0;
+
+protected:
+    LRESULT OnInitialUpdate(WPARAM, LPARAM) { return ++initialUpdates, 0; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PlainPane, CWnd)
+    ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
+END_MESSAGE_MAP()
+
+class PlainChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(PlainChild)
+public:
+    PlainPane m_wndView;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        return m_wndView.Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this,
+                                AFX_IDW_PANE_FIRST)
+                   ? 0
+                   : -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(PlainChild, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(PlainChild, CMDIChildWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST_F(MdiTest, PlainWindowPaneGetsTheInitialUpdateButIsNoActiveView)
+{
+    auto* child = static_cast<PlainChild*>(
+        main_->CreateNewChild(RUNTIME_CLASS(PlainChild), 129, childMenu_, NULL));
+    ASSERT_NE(nullptr, child);
+    EXPECT_EQ(nullptr, child->GetActiveView());
+    EXPECT_EQ(1, child->m_wndView.initialUpdates);
+    g_route.accepting = {"app"};
+    main_->SendMessage(WM_COMMAND, kRouted);
+    EXPECT_EQ(std::vector<std::string>{"app"}, g_route.offers) << "no view on the route";
+
+    // The pane follows the frame's size.
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    CRect client, pane;
+    child->GetClientRect(&client);
+    child->m_wndView.GetWindowRect(&pane);
+    EXPECT_EQ(client.Width(), pane.Width());
+    EXPECT_EQ(client.Height(), pane.Height());
+}
+
+TEST_F(MdiTest, FocusOnAChildFrameGoesToItsView)
+{
+    RouteChild* child = NewChild();
+    ASSERT_NE(nullptr, child);
+    main_->SetFocus();
+    child->SetFocus();
+    EXPECT_EQ(child->m_wndView.m_hWnd, ::GetFocus());
 }
 
 // ---- Layout

@@ -264,3 +264,21 @@ TEST(MessageMapTest, HeapWindowDeletesItselfAtItsFinalMessage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowClassTest, SameArgumentsGiveTheSameRegisteredClass)
+{
+    LPCSTR plain = AfxRegisterWndClass(0);
+    EXPECT_EQ(plain, AfxRegisterWndClass(0, NULL, NULL, NULL));
+    LPCSTR withCursor = AfxRegisterWndClass(0, LoadCursor(NULL, IDC_ARROW));
+    EXPECT_STRNE(plain, withCursor);
+    WNDCLASSA wc = {};
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(NULL), plain, &wc));
+    EXPECT_EQ(0u, wc.style);
+    EXPECT_EQ(HCURSOR(NULL), wc.hCursor);
+    EXPECT_EQ(HBRUSH(NULL), wc.hbrBackground);
+    EXPECT_EQ(HICON(NULL), wc.hIcon);
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 vorn_test(framework_runtime_class_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/RuntimeClassTest.cpp
           DEPENDS framework)
 vorn_test(framework_message_map_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/MessageMapTest.cpp
-          DEPENDS framework)
+          DEPENDS framework LOCKS desktop)
 vorn_test(framework_application_test
           SOURCES ${CMAKE_CURRENT_LIST_DIR}/ApplicationTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Frames.rc
           DEPENDS framework LOCKS desktop)
