@@ -38,6 +38,14 @@ BOOL PreTranslate(const char* target)
     return g_route.consumesKeys == target;
 }
 
+// Creates the frame's pane as a child frame's WM_CREATE does: 0, or -1 when it cannot.
+int CreatePane(CWnd& pane, CWnd* frame)
+{
+    return pane.Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), frame, AFX_IDW_PANE_FIRST)
+               ? 0
+               : -1;
+}
+
 class RouteView : public CView {
 public:
     ~RouteView() override { g_route.ended.push_back("~RouteView"); }
@@ -69,12 +77,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
-        if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        return m_wndView.Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this,
-                                AFX_IDW_PANE_FIRST)
-                   ? 0
-                   : -1;
+        return CMDIChildWnd::OnCreate(lpCreateStruct) == -1 ? -1 : CreatePane(m_wndView, this);
     }
     BOOL OnRouted(UINT) { return Offer("child"); }
     void OnFileClose() { SendMessage(WM_CLOSE); }
@@ -431,12 +434,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
-        if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        return m_wndView.Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this,
-                                AFX_IDW_PANE_FIRST)
-                   ? 0
-                   : -1;
+        return CMDIChildWnd::OnCreate(lpCreateStruct) == -1 ? -1 : CreatePane(m_wndView, this);
     }
     DECLARE_MESSAGE_MAP()
 };
