@@ -474,6 +474,51 @@ TEST_F(MdiTest, FocusOnAChildFrameGoesToItsView)
     EXPECT_EQ(child->m_wndView.m_hWnd, ::GetFocus());
 }
 
+// A frame without MDI whose pane is a view.
+class SdiFrame : public CFrameWnd {
+public:
+    RouteView m_wndView;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        return CFrameWnd::OnCreate(lpCreateStruct) == -1 ? -1 : CreatePane(m_wndView, this);
+    }
+    BOOL OnRouted(UINT) { return Offer("frame"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SdiFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_EX(kRouted, OnRouted)
+END_MESSAGE_MAP()
+
+TEST(SdiTest, CommandsGoToTheActiveViewThenTheFrameThenTheApplication)
+{
+    g_route = Route();
+    auto* frame = new SdiFrame;
+    ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+    frame->InitialUpdateFrame(FALSE);
+    ASSERT_EQ(&frame->m_wndView, frame->GetActiveView());
+    struct Case {
+        std::set<std::string> accepting;
+        std::vector<std::string> offers;
+    } cases[] = {
+        {{"view", "frame", "app"}, {"view"}},
+        {{"frame", "app"}, {"view", "frame"}},
+        {{"app"}, {"view", "frame", "app"}},
+    };
+    for (const Case& c : cases) {
+        g_route.offers.clear();
+        g_route.accepting = c.accepting;
+        frame->SendMessage(WM_COMMAND, kRouted);
+        EXPECT_EQ(c.offers, g_route.offers) << "first taker: " << c.offers.back();
+    }
+    frame->DestroyWindow();
+    EXPECT_EQ((std::vector<std::string>{"RouteView::OnNcDestroy", "~RouteView"}), g_route.ended)
+        << "the frame and its embedded view end together";
+}
+
 // ---- Layout
 
 // A bar of fixed height at the top.
