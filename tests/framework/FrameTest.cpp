@@ -474,6 +474,44 @@ TEST_F(MdiTest, FocusOnAChildFrameGoesToItsView)
     EXPECT_EQ(child->m_wndView.m_hWnd, ::GetFocus());
 }
 
+TEST_F(MdiTest, SharedMenuOutlivesTheMainWindow)
+{
+    ASSERT_NE(nullptr, NewChild());
+    ASSERT_EQ(childMenu_, main_->GetMenu());
+    main_->DestroyWindow();
+    EXPECT_TRUE(IsMenu(childMenu_));
+}
+
+// A main frame whose creation fails.
+class FailingFrame : public CMDIFrameWnd {
+public:
+    explicit FailingFrame(bool* deleted) : deleted_(deleted) {}
+    ~FailingFrame() override { *deleted_ = true; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool* deleted_;
+};
+
+BEGIN_MESSAGE_MAP(FailingFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(FrameCreationTest, FailedMainFrameDeletesItselfAndIsNoLongerTheMainWindow)
+{
+    bool deleted = false;
+    auto* frame = new FailingFrame(&deleted);
+    theApp.m_pMainWnd = frame;
+    EXPECT_FALSE(frame->LoadFrame(128));
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(nullptr, theApp.m_pMainWnd);
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the message loop would end";
+}
+
 // A frame without MDI whose pane is a view.
 class SdiFrame : public CFrameWnd {
 public:
