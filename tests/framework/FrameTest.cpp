@@ -50,6 +50,12 @@ class RouteView : public CView {
 public:
     ~RouteView() override { g_route.ended.push_back("~RouteView"); }
     BOOL PreTranslateMessage(MSG*) override { return PreTranslate("view"); }
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override
+    {
+        activations.push_back(bActivate);
+        CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    }
+    std::vector<BOOL> activations;
 
 protected:
     BOOL OnRouted(UINT) { return Offer("view"); }
@@ -472,6 +478,20 @@ TEST_F(MdiTest, FocusOnAChildFrameGoesToItsView)
     main_->SetFocus();
     child->SetFocus();
     EXPECT_EQ(child->m_wndView.m_hWnd, ::GetFocus());
+}
+
+TEST_F(MdiTest, ViewsHearWhenTheirChildBecomesActiveOrInactive)
+{
+    RouteChild* first = NewChild();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(TRUE, first->m_wndView.activations.back());
+    RouteChild* second = NewChild();
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(FALSE, first->m_wndView.activations.back());
+    EXPECT_EQ(TRUE, second->m_wndView.activations.back());
+    first->MDIActivate();
+    EXPECT_EQ(TRUE, first->m_wndView.activations.back());
+    EXPECT_EQ(FALSE, second->m_wndView.activations.back());
 }
 
 TEST_F(MdiTest, SharedMenuOutlivesTheMainWindow)
