@@ -125,8 +125,10 @@ void RestoreBars(kit::DockSite& site, StoredBars& stored)
         bar->ShowWindow(record.visible ? SW_SHOWNA : SW_HIDE);
         if (!bar->m_dwDockStyle)
             continue;
-        kit::DockBar* area = site.Area(record.side);
-        if (!record.side || !area || !(bar->m_dwDockStyle & record.side)) {
+        bool oneSide = record.side == CBRS_ALIGN_TOP || record.side == CBRS_ALIGN_BOTTOM ||
+                       record.side == CBRS_ALIGN_LEFT || record.side == CBRS_ALIGN_RIGHT;
+        kit::DockBar* area = oneSide ? site.Area(record.side) : nullptr;
+        if (!area || !(bar->m_dwDockStyle & record.side)) {
             site.Float(bar, OnScreen(record.floatRect));
             continue;
         }

@@ -66,6 +66,7 @@ IMPLEMENT_DYNAMIC(CExtMenuControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtMenuControlBar, CExtControlBar)
     ON_MESSAGE(kSync, OnSync)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleSync)
 END_MESSAGE_MAP()
 
 CExtMenuControlBar::~CExtMenuControlBar()
@@ -134,6 +135,12 @@ LRESULT CExtMenuControlBar::OnSync(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CExtMenuControlBar::OnIdleSync(WPARAM wParam, LPARAM lParam)
+{
+    SyncWithFrame();
+    return CExtControlBar::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
 void CExtMenuControlBar::RebuildItems()
 {
     m_items.clear();
@@ -158,7 +165,6 @@ std::vector<std::string> CExtMenuControlBar::GetItemTexts() const
 
 void CExtMenuControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
-    SyncWithFrame();
 }
 
 void CExtMenuControlBar::OnLookChanged()
@@ -247,7 +253,7 @@ int CExtMenuControlBar::FindMnemonic(UINT vk) const
 
 BOOL CExtMenuControlBar::TranslateMainFrameMessage(MSG* pMsg)
 {
-    if (!pMsg || !m_hWnd || !IsVisible())
+    if (!pMsg || !m_hWnd || !IsVisible() || !IsForFrame(*pMsg))
         return FALSE;
     switch (pMsg->message) {
     case WM_KEYDOWN:
@@ -353,6 +359,13 @@ CExtMenuControlBar::Key CExtMenuControlBar::OnKeyWhileOpen(UINT vk)
             OnPopupChoose(index);
     }
     return Key::Used;
+}
+
+bool CExtMenuControlBar::IsForFrame(const MSG& msg) const
+{
+    CFrameWnd* frame = Frame();
+    HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : NULL;
+    return frame && (root == frame->m_hWnd || (m_pPopup && msg.hwnd == m_pPopup->m_hWnd));
 }
 
 // A click anywhere but on the bar and its popup leaves the menus, and does nothing else.
@@ -598,10 +611,10 @@ void CExtMenuControlBar::PaintContent(HDC hDC, const kit::Painter& painter, cons
         ::DrawIconEx(hDC, rect.left + (rect.Width() - 16) / 2, rect.top + (rect.Height() - 16) / 2, icon, 16,
                      16, 0, NULL, DI_NORMAL);
     }
-    const UINT glyphs[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
     for (int b = 0; b < 3 && m_hMaximizedChild; ++b) {
-        CRect rect = GetMdiButtonRect(b);
-        if (!rect.IsRectEmpty())
-            ::DrawFrameControl(hDC, &rect, DFC_CAPTION, glyphs[b] | (b == m_mdiPressed ? DFCS_PUSHED : 0));
+        kit::ButtonState state;
+        state.pressed = b == m_mdiPressed;
+        state.hot = b == m_mdiPressed;
+        painter.CaptionButton(GetMdiButtonRect(b), static_cast<kit::Painter::Caption>(b), state);
     }
 }

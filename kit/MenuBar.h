@@ -48,6 +48,8 @@ protected:
     void OnContentMouseUp(CPoint point) override;
     void OnContentMouseLeave() override;
     LRESULT OnSync(WPARAM, LPARAM);
+    // Keeps taking up the frame's menu while the bar is hidden, too.
+    LRESULT OnIdleSync(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -72,6 +74,8 @@ private:
     Key OnKeyWhileOpen(UINT vk);
     Key OnKeyWhileSelected(UINT vk);
     bool OnMouseOutside(const MSG& msg);
+    // Whether the message is for the frame's own windows (not a dialog or another top window).
+    bool IsForFrame(const MSG& msg) const;
 
     void Select(int index);
     void OpenPopup(int index, bool highlightFirst);

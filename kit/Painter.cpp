@@ -157,6 +157,31 @@ void Painter::TextButton(const RECT& rc, LPCSTR text, const ButtonState& state) 
     DrawText(rc, text, -1, DT_CENTER, state.enabled ? look_.text : look_.disabledText);
 }
 
+void Painter::CaptionButton(const RECT& rc, Caption glyph, const ButtonState& state) const
+{
+    ButtonFace(rc, state);
+    COLORREF colour = state.enabled ? look_.text : look_.disabledText;
+    int x = (rc.left + rc.right) / 2 - 4, y = (rc.top + rc.bottom) / 2 - 4;
+    switch (glyph) {
+    case Caption::Minimize:
+        FillSolid({x + 1, y + 6, x + 7, y + 8}, colour);
+        break;
+    case Caption::Restore:
+        FrameRect({x + 2, y, x + 9, y + 6}, colour, colour);
+        FillSolid({x + 2, y, x + 9, y + 2}, colour);
+        FillSolid({x, y + 3, x + 7, y + 9}, state.pressed ? look_.pressed.fill.from : look_.bar.from);
+        FrameRect({x, y + 3, x + 7, y + 9}, colour, colour);
+        FillSolid({x, y + 3, x + 7, y + 5}, colour);
+        break;
+    case Caption::Close:
+        for (int i = 0; i < 8; ++i) {
+            FillSolid({x + i, y + i, x + i + 2, y + i + 1}, colour);
+            FillSolid({x + 7 - i, y + i, x + 9 - i, y + i + 1}, colour);
+        }
+        break;
+    }
+}
+
 void Painter::MenuBackground(const RECT& client) const
 {
     FillSolid(client, look_.menuBack);

@@ -37,6 +37,10 @@ public:
     // A text button (the menu bar's popups, MDI buttons): face, then the text centred.
     void TextButton(const RECT& rc, LPCSTR text, const ButtonState& state) const;
 
+    // A maximised child's minimise (0), restore (1) or close (2) button.
+    enum class Caption { Minimize, Restore, Close };
+    void CaptionButton(const RECT& rc, Caption glyph, const ButtonState& state) const;
+
     void MenuBackground(const RECT& client) const;
     // "Text\tShortcut": the text at the left, the shortcut at the right.
     void MenuItem(const RECT& rc, LPCSTR text, const ButtonState& state) const;

@@ -2,6 +2,7 @@
 // reaches the menus through TranslateMainFrameMessage, and the "Window" popup lists the children.
 #include <gtest/gtest.h>
 
+#include "kit/CmdManager.h"
 #include "tests/kit/KitFrame.h"
 #include "tests/support/TestRegistry.h"
 
@@ -141,6 +142,12 @@ TEST_F(MenuBarTest, KeysThatTheMenusDoNotUsePassThrough)
     MSG click = {frame->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), 0, {0, 0}};
     EXPECT_FALSE(bar->TranslateMainFrameMessage(&click)) << "no menu is open";
     EXPECT_EQ(bar->GetMode(), Mode::None);
+
+    // Keys of a window of its own, such as a dialog that the frame owns, are not the menus'.
+    HWND dialog = ::CreateWindowA("STATIC", "dialog", WS_POPUP, 0, 0, 10, 10, frame->m_hWnd, NULL, NULL, NULL);
+    MSG alt = {dialog, WM_SYSKEYDOWN, VK_MENU, 1 << 29, 0, {0, 0}};
+    EXPECT_FALSE(bar->TranslateMainFrameMessage(&alt));
+    ::DestroyWindow(dialog);
 }
 
 TEST_F(MenuBarTest, AClickOutsideTheOpenMenuClosesItAndIsConsumed)
@@ -185,6 +192,37 @@ TEST_F(MenuBarTest, PopupItemsTakeTheirStatesFromCommandUpdate)
     Pump();
     EXPECT_EQ(bar->GetMode(), Mode::Open);
     EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(MenuBarTest, WhenExpandingMenusAreOnNeverChosenCommandsWaitForTheExpandEntry)
+{
+    // The profile outlives the frames of earlier tests; start from no choices.
+    for (auto& command : g_CmdManager->ProfileGet(App().m_pszProfileName)->commands)
+        command.second.usage = 0;
+    CExtPopupMenuWnd::g_bMenuExpanding = true;
+    OpenWithAlt('F');
+    EXPECT_FALSE(bar->GetOpenPopup()->IsCollapsed()) << "nothing was chosen yet, so nothing is rare";
+    for (int i = 0; i < 4; ++i)
+        PostKey(frame->m_hWnd, WM_KEYDOWN, VK_DOWN);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_RETURN);
+    Pump();
+    ASSERT_EQ(frame->commands, std::vector<UINT>{kProperties});
+
+    OpenWithAlt('F');
+    CExtPopupMenuWnd* popup = bar->GetOpenPopup();
+    ASSERT_TRUE(popup->IsCollapsed());
+    EXPECT_EQ(popup->Items().back().text, ">>");
+    EXPECT_TRUE(popup->ItemRect(0).IsRectEmpty()) << "\"&New\" was never chosen";
+    CRect properties;
+    for (int i = 0; i < static_cast<int>(popup->Items().size()); ++i)
+        if (popup->Items()[i].id == kProperties)
+            properties = popup->ItemRect(i);
+    EXPECT_FALSE(properties.IsRectEmpty());
+    CRect expand = popup->ItemRect(static_cast<int>(popup->Items().size()) - 1);
+    popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(expand.left + 5, expand.top + 3));
+    EXPECT_FALSE(popup->IsCollapsed());
+    EXPECT_FALSE(popup->ItemRect(0).IsRectEmpty());
+    CExtPopupMenuWnd::g_bMenuExpanding = false;
 }
 
 TEST_F(MenuBarTest, TheWindowPopupListsTheChildrenOnceAndActivatesTheChosenOne)
