@@ -225,9 +225,9 @@ std::string DefaultPrinter()
     return GetDefaultPrinterA(name, &size) ? name : "";
 }
 
-// Runs a command of the host system (Wine starts programs given by their Unix path) and waits
-// for it; the host program's exit code does not reach this side.
-bool RunHostCommand(const std::string& command)
+// Starts a command of the host system (Wine starts programs given by their Unix path). Neither
+// its end nor its exit code reaches this side, so callers wait for the files it makes.
+bool StartHostCommand(const std::string& command)
 {
     std::string line = "/bin/sh -c \"" + command + "\"";
     STARTUPINFOA startup = {};
@@ -235,10 +235,19 @@ bool RunHostCommand(const std::string& command)
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
         return false;
-    WaitForSingleObject(process.hProcess, 60000);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return true;
+}
+
+bool WaitForFile(const std::string& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return true;
+        Sleep(100);
+    }
+    return false;
 }
 
 std::string ReadFileText(const std::string& path)
@@ -321,13 +330,17 @@ TEST_F(RichEditViewTest, PrintsPageByPageToThePrinterUntilTheTextEnds)
             c = '/';
     std::string hostText = hostPath + ".txt";
     // The queue may still be writing the file: its text is complete once the last line is in.
+    // The text file appears whole, renamed once pdftotext has finished it.
     std::string printed;
-    for (int attempt = 0; attempt < 50 && printed.find("Last line") == std::string::npos; ++attempt) {
+    for (int attempt = 0; attempt < 20 && printed.find("Last line") == std::string::npos; ++attempt) {
         Sleep(attempt ? 200 : 0);
-        ASSERT_TRUE(RunHostCommand("pdftotext -layout '" + hostPath + "' '" + hostText + "'"));
+        ASSERT_TRUE(StartHostCommand("pdftotext -layout '" + hostPath + "' '" + hostText +
+                                     ".part' && mv '" + hostText + ".part' '" + hostText + "'"));
+        ASSERT_TRUE(WaitForFile("Z:" + hostText)) << "pdftotext made no text of " << hostPath;
         printed = ReadFileText("Z:" + hostText);
+        DeleteFileA(("Z:" + hostText).c_str());
     }
-    RunHostCommand("rm -f '" + hostPath + "' '" + hostText + "'");
+    DeleteFileA(pdf.c_str());
 
     EXPECT_NE(std::string::npos, printed.find("Printed line 1\n")) << printed.substr(0, 200);
     EXPECT_NE(std::string::npos, printed.find("Printed line 150"));
