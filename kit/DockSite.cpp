@@ -75,7 +75,7 @@ int DockBar::RowThickness(const std::vector<Slot>& row) const
     for (const Slot& slot : row) {
         if (!IsVisibleBar(slot.bar))
             continue;
-        CSize size = slot.bar->CalcFixedLayout(TRUE, Horizontal());
+        CSize size = slot.bar->CalcFixedLayout(row.size() == 1, Horizontal());
         thickness = std::max<int>(thickness, Horizontal() ? size.cy : size.cx);
     }
     return thickness;
@@ -130,7 +130,8 @@ void DockBar::LayoutBars()
         for (Slot& slot : row) {
             if (!IsVisibleBar(slot.bar))
                 continue;
-            CSize size = slot.bar->CalcFixedLayout(TRUE, Horizontal());
+            // A bar alone in its row may stretch over the row (the menu bar does).
+            CSize size = slot.bar->CalcFixedLayout(row.size() == 1, Horizontal());
             int extent = Horizontal() ? size.cx : size.cy;
             int start = std::max(along, std::min(slot.offset, length - extent));
             CRect place = Horizontal() ? CRect(start, across, start + extent, across + thickness)

@@ -190,9 +190,9 @@ CSize CExtMenuControlBar::CalcContentSize(bool bHorizontal)
 CSize CExtMenuControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     CSize size = CExtControlBar::CalcFixedLayout(bStretch, bHorz);
-    // Docked across the top or bottom, the bar takes its whole row.
+    // Docked alone in a row across the top or bottom, the bar takes the whole row.
     CWnd* area = GetParent();
-    if (bHorz && !IsFloating() && area && area != Frame()) {
+    if (bStretch && bHorz && !IsFloating() && area && area != Frame()) {
         CRect client;
         area->GetClientRect(&client);
         size.cx = std::max<int>(size.cx, client.Width());

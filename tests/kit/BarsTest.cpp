@@ -138,6 +138,29 @@ TEST_F(BarsTest, TheStatusBarShowsTheMessagePaneFirstAndTheKeyStates)
     EXPECT_FALSE(bar.SetIndicators(missing, 2)) << "an indicator without its string";
 }
 
+TEST_F(BarsTest, TheIndicatorsFollowTheKeysAsTheyChange)
+{
+    ::SetForegroundWindow(frame->m_hWnd);
+    ::SetFocus(frame->m_hWnd);
+    Pump();
+    struct Case {
+        int pane;
+        WORD vk;
+    } cases[] = {{1, VK_CAPITAL}, {2, VK_NUMLOCK}, {3, VK_SCROLL}};
+    for (const Case& c : cases) {
+        bool before = frame->m_wndStatusBar.IsPaneEnabled(c.pane);
+        INPUT press[2] = {};
+        press[0].type = press[1].type = INPUT_KEYBOARD;
+        press[0].ki.wVk = press[1].ki.wVk = c.vk;
+        press[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            ASSERT_EQ(::SendInput(2, press, sizeof(INPUT)), 2u);
+            Pump(100);
+            EXPECT_EQ(frame->m_wndStatusBar.IsPaneEnabled(c.pane), toggle == 0 ? !before : before) << c.vk;
+        }
+    }
+}
+
 TEST_F(BarsTest, BarCommandsShowAndHideTheirBarsWithCheckMarks)
 {
     struct Case {
@@ -199,6 +222,10 @@ TEST_F(BarsTest, DraggingTheGripperDocksOnAnySideFloatsAwayFromThemAndDocksBack)
         client = ClientScreenRect(frame->m_hWndMDIClient);
     }
     EXPECT_EQ(Row(bar), 0) << "dropped on the menu bar's row";
+    CRect menu = ScreenRect(frame->m_wndMenuBar.m_hWnd), tools = ScreenRect(bar.m_hWnd);
+    EXPECT_EQ(menu.top, tools.top);
+    EXPECT_LE(menu.right, tools.left) << "side by side";
+    EXPECT_LE(tools.right, ClientScreenRect(frame->m_hWnd).right) << "within the frame";
 
     DragGripperTo(bar, client.CenterPoint());
     ASSERT_TRUE(bar.IsFloating());

@@ -127,6 +127,29 @@ TEST_F(MenuBarTest, AltWithALetterOpensThatPopupWithItsFirstItemHighlighted)
     EXPECT_EQ(bar->GetOpenPopup()->GetHighlighted(), 0);
 }
 
+TEST_F(MenuBarTest, TheKeyboardItselfOpensAPopupWithAltAndALetter)
+{
+    ::SetForegroundWindow(frame->m_hWnd);
+    ::SetFocus(frame->m_hWnd);
+    Pump();
+    auto key = [](WORD vk, bool up) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        return input;
+    };
+    INPUT altE[] = {key(VK_MENU, false), key('E', false), key('E', true), key(VK_MENU, true)};
+    ASSERT_EQ(::SendInput(4, altE, sizeof(INPUT)), 4u);
+    Pump(150);
+    EXPECT_EQ(bar->GetMode(), Mode::Open);
+    EXPECT_EQ(bar->GetItemTexts().at(bar->GetHotItem()), "&Edit");
+    INPUT escape[] = {key(VK_ESCAPE, false), key(VK_ESCAPE, true), key(VK_ESCAPE, false), key(VK_ESCAPE, true)};
+    ::SendInput(4, escape, sizeof(INPUT));
+    Pump(150);
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+}
+
 TEST_F(MenuBarTest, KeysThatTheMenusDoNotUsePassThrough)
 {
     EXPECT_FALSE(Translate(WM_KEYDOWN, 'A'));
