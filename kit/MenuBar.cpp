@@ -10,6 +10,7 @@
 namespace {
 
 constexpr UINT kSync = WM_APP + 0x3A1;
+constexpr UINT_PTR kActivationTimer = 0x3A1;
 constexpr int kItemPadding = 14;
 constexpr int kMdiButton = 18;
 constexpr UINT kWindowListFirst = AFX_IDM_FIRST_MDICHILD;
@@ -66,6 +67,7 @@ IMPLEMENT_DYNAMIC(CExtMenuControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtMenuControlBar, CExtControlBar)
     ON_MESSAGE(kSync, OnSync)
+    ON_MESSAGE(WM_TIMER, OnTimerMessage)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleSync)
 END_MESSAGE_MAP()
 
@@ -384,6 +386,24 @@ void CExtMenuControlBar::Select(int index)
     m_mode = Mode::Selected;
     m_hot = index;
     Invalidate(FALSE);
+    WatchActivation();
+}
+
+void CExtMenuControlBar::WatchActivation()
+{
+    ::SetTimer(m_hWnd, kActivationTimer, 150, NULL);
+}
+
+LRESULT CExtMenuControlBar::OnTimerMessage(WPARAM wParam, LPARAM)
+{
+    if (wParam != kActivationTimer)
+        return Default();
+    HWND frame = Frame() ? Frame()->m_hWnd : NULL;
+    if (m_mode == Mode::None)
+        ::KillTimer(m_hWnd, kActivationTimer);
+    else if (::GetActiveWindow() != frame && ::GetForegroundWindow() != frame)
+        Leave();
+    return 0;
 }
 
 void CExtMenuControlBar::Leave()
@@ -415,6 +435,7 @@ void CExtMenuControlBar::OpenPopup(int index, bool highlightFirst)
     m_mode = Mode::Open;
     m_hot = index;
     Invalidate(FALSE);
+    WatchActivation();
     const BarItem& item = m_items[index];
     if (!item.popup) {
         // A command right on the bar runs at once.

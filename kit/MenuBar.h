@@ -50,6 +50,8 @@ protected:
     LRESULT OnSync(WPARAM, LPARAM);
     // Keeps taking up the frame's menu while the bar is hidden, too.
     LRESULT OnIdleSync(WPARAM, LPARAM);
+    // While menus are open: they close when the frame is no longer the active window.
+    LRESULT OnTimerMessage(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -78,6 +80,7 @@ private:
     bool IsForFrame(const MSG& msg) const;
 
     void Select(int index);
+    void WatchActivation();
     void OpenPopup(int index, bool highlightFirst);
     void ClosePopup();
     void Leave();

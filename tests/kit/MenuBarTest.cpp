@@ -183,6 +183,21 @@ TEST_F(MenuBarTest, AClickOutsideTheOpenMenuClosesItAndIsConsumed)
     EXPECT_EQ(bar->GetOpenPopup(), nullptr);
 }
 
+TEST_F(MenuBarTest, OpenMenusCloseWhenAnotherWindowIsActivated)
+{
+    OpenWithAlt('F');
+    ASSERT_EQ(bar->GetMode(), Mode::Open);
+    Pump(300);
+    EXPECT_EQ(bar->GetMode(), Mode::Open) << "still the active frame";
+    HWND other = ::CreateWindowA("STATIC", "other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50, NULL, NULL, NULL, NULL);
+    ::SetForegroundWindow(other);
+    ::SetActiveWindow(other);
+    Pump(300);
+    EXPECT_EQ(bar->GetMode(), Mode::None);
+    EXPECT_EQ(bar->GetOpenPopup(), nullptr);
+    ::DestroyWindow(other);
+}
+
 TEST_F(MenuBarTest, EnterAndTheItemsLetterRunTheHighlightedCommandThroughTheQueue)
 {
     OpenWithAlt('F');
