@@ -243,6 +243,13 @@ void FloatingFrame::FitToBar()
     bar_.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FloatingFrame::PostNcDestroy()
+{
+    if (bar_.m_pFloatingFrame == this)
+        bar_.m_pFloatingFrame = nullptr;
+    delete this;
+}
+
 LRESULT FloatingFrame::OnCloseMessage(WPARAM, LPARAM)
 {
     if (CFrameWnd* frame = bar_.m_pDockSite)

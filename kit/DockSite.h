@@ -76,7 +76,8 @@ public:
 protected:
     LRESULT OnCloseMessage(WPARAM, LPARAM);
     LRESULT OnNcLButtonDown(WPARAM, LPARAM);
-    void PostNcDestroy() override { delete this; }
+    // Gone with its owner frame: the bar no longer floats in it.
+    void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -324,9 +324,15 @@ CExtMenuControlBar::Key CExtMenuControlBar::OnKeyUp(UINT vk)
 CExtMenuControlBar::Key CExtMenuControlBar::OnKeyWhileSelected(UINT vk)
 {
     int count = ItemCount();
+    // Along the bar: left and right on a horizontal bar, up and down on a vertical one.
+    UINT previous = IsHorizontal() ? VK_LEFT : VK_UP, next = IsHorizontal() ? VK_RIGHT : VK_DOWN;
+    if (vk == previous || vk == next) {
+        Select((m_hot + (vk == next ? 1 : count - 1)) % count);
+        return Key::Used;
+    }
     switch (vk) {
-    case VK_LEFT: Select((m_hot - 1 + count) % count); break;
-    case VK_RIGHT: Select((m_hot + 1) % count); break;
+    case VK_LEFT:
+    case VK_RIGHT:
     case VK_DOWN:
     case VK_UP:
     case VK_RETURN: OpenPopup(m_hot, true); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/CmdManager.h"
+#include "kit/DockSite.h"
 #include "tests/kit/KitFrame.h"
 #include "tests/support/TestRegistry.h"
 
@@ -102,6 +103,31 @@ TEST_F(MenuBarTest, AltAloneSelectsTheBarAndArrowsAndEscapeMoveAndLeave)
         else
             EXPECT_EQ(bar->GetOpenPopup(), nullptr);
     }
+}
+
+TEST_F(MenuBarTest, OnAVerticalBarUpAndDownMoveAlongItAndRightOpens)
+{
+    kit::DockTarget left;
+    left.side = CBRS_ALIGN_LEFT;
+    kit::DockSite::For(frame)->Dock(bar, left);
+    Pump();
+    ASSERT_FALSE(bar->IsHorizontal());
+    Translate(WM_SYSKEYDOWN, VK_MENU, true);
+    Translate(WM_SYSKEYUP, VK_MENU);
+    Translate(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(bar->GetMode(), Mode::Selected);
+    EXPECT_EQ(bar->GetHotItem(), 1);
+    Translate(WM_KEYDOWN, VK_UP);
+    Translate(WM_KEYDOWN, VK_UP);
+    EXPECT_EQ(bar->GetHotItem(), 3);
+    Translate(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(bar->GetMode(), Mode::Open);
+    ASSERT_NE(bar->GetOpenPopup(), nullptr);
+    CRect popup, item = bar->GetItemRect(3);
+    bar->GetOpenPopup()->GetWindowRect(&popup);
+    ::MapWindowPoints(bar->m_hWnd, NULL, reinterpret_cast<POINT*>(&item), 2);
+    EXPECT_EQ(popup.left, item.right) << "the popup opens beside its button";
+    EXPECT_EQ(popup.top, item.top);
 }
 
 TEST_F(MenuBarTest, F10SelectsTheBarAndLeavesItAgain)
