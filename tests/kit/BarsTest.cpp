@@ -103,6 +103,37 @@ TEST_F(BarsTest, TheToolbarHasTheResourcesButtonsAndSeparatorsInOrderWithTipsFro
         EXPECT_EQ(frame->m_wndToolBar.GetTipText(tip.index), tip.text) << tip.index;
 }
 
+TEST_F(BarsTest, TheToolTipsControlHoldsOneToolPerButtonWithAMenuText)
+{
+    struct Find {
+        static BOOL CALLBACK Visit(HWND hWnd, LPARAM param)
+        {
+            char name[64] = "";
+            ::GetClassNameA(hWnd, name, sizeof name);
+            auto* found = reinterpret_cast<std::pair<HWND, HWND>*>(param);
+            TOOLINFOA first = {};
+            first.cbSize = sizeof first;
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 &&
+                ::SendMessageA(hWnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&first)) &&
+                first.hwnd == found->first)
+                found->second = hWnd;
+            return TRUE;
+        }
+    };
+    std::pair<HWND, HWND> found(frame->m_wndToolBar.m_hWnd, NULL);
+    ::EnumThreadWindows(::GetCurrentThreadId(), &Find::Visit, reinterpret_cast<LPARAM>(&found));
+    ASSERT_NE(found.second, nullptr);
+    EXPECT_EQ(::SendMessageA(found.second, TTM_GETTOOLCOUNT, 0, 0), 6) << "all buttons but the connect toggle";
+    char text[80] = "";
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = frame->m_wndToolBar.m_hWnd;
+    tool.uId = 57664;
+    tool.lpszText = text;
+    ::SendMessageA(found.second, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, "About VornMonitor...");
+}
+
 TEST_F(BarsTest, ToolbarButtonsFollowCommandUpdateAtIdleTime)
 {
     CExtToolControlBar& bar = frame->m_wndToolBar;
