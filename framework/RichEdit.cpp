@@ -15,7 +15,7 @@ BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 
 long CRichEditCtrl::GetTextLengthEx(DWORD dwFlags, UINT nCodePage) const
 {
-    GETTEXTLENGTHEX query = {dwFlags, nCodePage};
+    GETTEXTLENGTHEX query = {dwFlags, nCodePage == static_cast<UINT>(-1) ? CP_ACP : nCodePage};
     return static_cast<long>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query)));
 }
 

@@ -14,7 +14,8 @@ class CRichEditCtrl : public CWnd {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
-    long GetTextLengthEx(DWORD dwFlags, UINT nCodePage = CP_ACP) const;
+    // A code page of -1 stands for the ANSI code page (CP_ACP) of this interface.
+    long GetTextLengthEx(DWORD dwFlags, UINT nCodePage = static_cast<UINT>(-1)) const;
     void GetSel(CHARRANGE& cr) const;
     void SetSel(CHARRANGE& cr);
     void SetSel(long nStartChar, long nEndChar);

@@ -44,6 +44,11 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    // A main window that ends without its window's final message (its creation refused before
+    // the window existed) leaves the application no pointer to it.
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
         if (::IsWindow(m_hWnd))
             ::DestroyWindow(m_hWnd);

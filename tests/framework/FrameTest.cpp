@@ -502,11 +502,15 @@ TEST_F(MdiTest, SharedMenuOutlivesTheMainWindow)
     EXPECT_TRUE(IsMenu(childMenu_));
 }
 
-// A main frame whose creation fails.
+// A main frame whose creation fails: in its WM_CREATE, or before the system makes its window.
 class FailingFrame : public CMDIFrameWnd {
 public:
-    explicit FailingFrame(bool* deleted) : deleted_(deleted) {}
+    FailingFrame(bool* deleted, bool refuseWindow) : deleted_(deleted), refuseWindow_(refuseWindow) {}
     ~FailingFrame() override { *deleted_ = true; }
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override
+    {
+        return !refuseWindow_ && CMDIFrameWnd::PreCreateWindow(cs);
+    }
 
 protected:
     int OnCreate(LPCREATESTRUCT) { return -1; }
@@ -514,6 +518,7 @@ protected:
 
 private:
     bool* deleted_;
+    bool refuseWindow_;
 };
 
 BEGIN_MESSAGE_MAP(FailingFrame, CMDIFrameWnd)
@@ -522,14 +527,19 @@ END_MESSAGE_MAP()
 
 TEST(FrameCreationTest, FailedMainFrameDeletesItselfAndIsNoLongerTheMainWindow)
 {
-    bool deleted = false;
-    auto* frame = new FailingFrame(&deleted);
-    theApp.m_pMainWnd = frame;
-    EXPECT_FALSE(frame->LoadFrame(128));
-    EXPECT_TRUE(deleted);
-    EXPECT_EQ(nullptr, theApp.m_pMainWnd);
-    MSG quit;
-    EXPECT_TRUE(PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the message loop would end";
+    for (bool refuseWindow : {false, true}) {
+        SCOPED_TRACE(refuseWindow ? "refused before its window" : "failed in WM_CREATE");
+        bool deleted = false;
+        auto* frame = new FailingFrame(&deleted, refuseWindow);
+        theApp.m_pMainWnd = frame;
+        EXPECT_FALSE(frame->LoadFrame(128));
+        EXPECT_TRUE(deleted);
+        // Start-up's failure path destroys the main window it still holds.
+        EXPECT_EQ(nullptr, theApp.m_pMainWnd);
+        MSG quit;
+        EXPECT_EQ(!refuseWindow, PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE)
+            << "only a window's final message ends the message loop";
+    }
 }
 
 // A frame without MDI whose pane is a view.

@@ -114,6 +114,8 @@ TEST_F(RichEditViewTest, ControlCallsReachTheControl)
     Append("abc\n");
     Append("de");
     EXPECT_EQ(6, control.GetTextLengthEx(GTL_DEFAULT)) << "a line end counts one";
+    EXPECT_EQ(6, control.GetTextLengthEx(GTL_DEFAULT, -1));
+    EXPECT_EQ(6, control.GetTextLengthEx(GTL_NUMBYTES, -1)) << "-1 is the ANSI code page";
     EXPECT_EQ(2, control.GetLineCount());
 
     control.SetSel(1, 2);
