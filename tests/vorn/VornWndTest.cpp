@@ -43,6 +43,7 @@ public:
     std::vector<UINT> seen;       // every message that reached WindowProc
     std::vector<UINT> defaulted;  // every message that reached DefWindowProc
     std::map<std::string, LRESULT> results;
+    LRESULT defaultResult = 0;  // what a handler answers when results holds nothing for it
     int createResult = 1;
     int createdResult = 1;
     int preDispatchResult = 0;
@@ -62,7 +63,7 @@ public:
     {
         calls.push_back(call);
         auto found = results.find(name);
-        return found == results.end() ? 0 : found->second;
+        return found == results.end() ? defaultResult : found->second;
     }
 
     LRESULT WindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) override
@@ -177,6 +178,85 @@ public:
         calls.push_back("OnCtlColorStatic");
         return found->second;
     }
+};
+
+// A recorder of the handlers that Recorder leaves to the class, for the whole dispatch table.
+class EveryHandler : public Recorder {
+public:
+    LRESULT Record(const char* name, std::initializer_list<long long> values)
+    {
+        return Take(Words(values, name), name);
+    }
+    // A handler given a word and the address of the lParam copy.
+    LRESULT RecordPoint(const char* name, WPARAM wParam, LPARAM* l)
+    {
+        return Take(Words({static_cast<long long>(wParam)}, PointWords(name, l).c_str()), name);
+    }
+
+    LRESULT OnSetFocus(WPARAM previous) override
+    {
+        return Record("OnSetFocus", {static_cast<long long>(previous)});
+    }
+    LRESULT OnKillFocus(WPARAM next) override
+    {
+        return Record("OnKillFocus", {static_cast<long long>(next)});
+    }
+    LRESULT OnPaint() override { return Record("OnPaint", {}); }
+    LRESULT OnClose() override { return Record("OnClose", {}); }
+    LRESULT OnNcPaint() override { return Record("OnNcPaint", {}); }
+    LRESULT OnEraseBkgnd(WPARAM dc) override
+    {
+        return Record("OnEraseBkgnd", {static_cast<long long>(dc)});
+    }
+    LRESULT OnShowWindow(WPARAM shown, LPARAM status) override
+    {
+        return Record("OnShowWindow", {static_cast<long long>(shown), status});
+    }
+    LRESULT OnChar(WPARAM code, LPARAM flags) override
+    {
+        return Record("OnChar", {static_cast<long long>(code), flags});
+    }
+    LRESULT OnSysKeyDown(WPARAM key, LPARAM flags) override
+    {
+        return Record("OnSysKeyDown", {static_cast<long long>(key), flags});
+    }
+    LRESULT OnCtlColorDlg(WPARAM dc, LPARAM dialog) override
+    {
+        return Record("OnCtlColorDlg", {static_cast<long long>(dc), dialog});
+    }
+    LRESULT OnDrawItem(WPARAM controlId, DRAWITEMSTRUCT* item) override
+    {
+        return Record("OnDrawItem", {static_cast<long long>(controlId),
+                                     static_cast<long long>(item->CtlID)});
+    }
+    LRESULT OnNotify(WPARAM wParam, NMHDR* header) override
+    {
+        return Record("OnNotify", {static_cast<long long>(wParam),
+                                   static_cast<long long>(header->code)});
+    }
+    LRESULT OnSysCommand(WPARAM command, LPARAM* l) override
+    {
+        return RecordPoint("OnSysCommand", command, l);
+    }
+    LRESULT OnNcMouseMove(WPARAM hitTest, LPARAM* l) override
+    {
+        return RecordPoint("OnNcMouseMove", hitTest, l);
+    }
+    LRESULT OnNcLButtonDown(WPARAM hitTest, LPARAM* l) override
+    {
+        return RecordPoint("OnNcLButtonDown", hitTest, l);
+    }
+    LRESULT OnMouseMove(WPARAM keys, LPARAM* l) override { return RecordPoint("OnMouseMove", keys, l); }
+    LRESULT OnLButtonUp(WPARAM keys, LPARAM* l) override { return RecordPoint("OnLButtonUp", keys, l); }
+    LRESULT OnLButtonDblClk(WPARAM keys, LPARAM* l) override
+    {
+        return RecordPoint("OnLButtonDblClk", keys, l);
+    }
+    LRESULT OnRButtonDown(WPARAM keys, LPARAM* l) override
+    {
+        return RecordPoint("OnRButtonDown", keys, l);
+    }
+    LRESULT OnRButtonUp(WPARAM keys, LPARAM* l) override { return RecordPoint("OnRButtonUp", keys, l); }
 };
 
 // A child whose drawing answers as told or throws.
@@ -312,6 +392,14 @@ TEST_F(VornWndTest, CreateBindsTheObjectAtCreateAndShowsTheWindow)
     // Nothing before WM_CREATE reaches the object, and WM_CREATE itself goes to OnCreate only.
     for (UINT early : {UINT(WM_NCCREATE), UINT(WM_GETMINMAXINFO), UINT(WM_NCCALCSIZE), UINT(WM_CREATE)})
         EXPECT_FALSE(Contains(object.seen, early)) << std::hex << early;
+
+    // A window of a class with a procedure of its own is bound once it exists, and shown too.
+    Owned<Recorder> other;
+    EXPECT_EQ(1, other.Create(host, GetModuleHandleA(NULL), kSinkClassName, "other", NULL, WS_CHILD,
+                              0, 0, 0, 10, 10));
+    EXPECT_EQ(HWND(0), other.hwndAtCreate);  // its WM_CREATE never reached the object
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(&other), GetWindowLongPtrA(other.hwnd, GWLP_USERDATA));
+    EXPECT_TRUE(GetWindowLongPtrA(other.hwnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST_F(VornWndTest, CreationHookChangesAllButTheNamesOrVetoesTheCreation)
@@ -374,8 +462,9 @@ TEST_F(VornWndTest, FailedCreationThrowsAndKeepsTheParent)
             ADD_FAILURE() << "no exception";
         } catch (const WinException& e) {
             EXPECT_STREQ("Internal error:VORNWND Window Creation Failed.", e.message);
-            if (c.systemNamesTheError)
+            if (c.systemNamesTheError) {
                 EXPECT_EQ(ErrorOfCreating(c.className), e.errorCode);
+            }
         }
         EXPECT_EQ(0, deletions);
         EXPECT_EQ(HWND(0), object->hwnd);
@@ -386,11 +475,15 @@ TEST_F(VornWndTest, FailedCreationThrowsAndKeepsTheParent)
 
 TEST_F(VornWndTest, DispatchTableGivesEachHandlerItsArgumentForm)
 {
-    Owned<Recorder> object;
+    Owned<EveryHandler> object;
     CreateTop(object);
+    object.defaultResult = 1;  // taken: no default processing sends messages of its own
     HWND control = Sink();
     const LPARAM controlParam = reinterpret_cast<LPARAM>(control);
     RECT drag = {5, 6, 7, 8};
+    NMHDR header = {control, 21, NM_CLICK};
+    DRAWITEMSTRUCT item = {};
+    item.CtlID = 31;
     struct Case {
         UINT message;
         WPARAM wParam;
@@ -419,6 +512,26 @@ TEST_F(VornWndTest, DispatchTableGivesEachHandlerItsArgumentForm)
          Words({12, controlParam}, "OnCommand")},
         {WM_COMMAND, MAKEWPARAM(13, EN_CHANGE), controlParam,
          Words({EN_CHANGE, 13, controlParam}, "OnCommandNotify")},
+        {WM_SETFOCUS, 0x51, 0, "OnSetFocus 81"},
+        {WM_KILLFOCUS, 0x52, 0, "OnKillFocus 82"},
+        {WM_PAINT, 0, 0, "OnPaint"},
+        {WM_CLOSE, 0, 0, "OnClose"},
+        {WM_NCPAINT, 1, 0, "OnNcPaint"},
+        {WM_ERASEBKGND, 0x53, 0, "OnEraseBkgnd 83"},
+        {WM_SHOWWINDOW, TRUE, SW_PARENTOPENING, "OnShowWindow 1 3"},
+        {WM_CHAR, 'x', 0x2D0001, "OnChar 120 2949121"},
+        {WM_SYSKEYDOWN, VK_F10, 0x20440001, "OnSysKeyDown 121 541327361"},
+        {WM_CTLCOLORDLG, 0x54, controlParam, Words({0x54, controlParam}, "OnCtlColorDlg")},
+        {WM_DRAWITEM, 31, reinterpret_cast<LPARAM>(&item), "OnDrawItem 31 31"},
+        {WM_NOTIFY, 21, reinterpret_cast<LPARAM>(&header), Words({21, NM_CLICK}, "OnNotify")},
+        {WM_SYSCOMMAND, SC_MOVE, MAKELPARAM(8, 9), "OnSysCommand 8 9 61456"},
+        {WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(15, -25), "OnNcMouseMove 15 -25 2"},
+        {WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(300, 7), "OnNcLButtonDown 300 7 20"},
+        {WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(1, 2), "OnMouseMove 1 2 4"},
+        {WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(3, 4), "OnLButtonUp 3 4 8"},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 6), "OnLButtonDblClk 5 6 1"},
+        {WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(7, 8), "OnRButtonDown 7 8 2"},
+        {WM_RBUTTONUP, MK_MBUTTON, MAKELPARAM(9, 10), "OnRButtonUp 9 10 16"},
     };
     for (const Case& c : cases) {
         object.calls.clear();
@@ -475,6 +588,8 @@ TEST_F(VornWndTest, DestroyTakesDestroyAndResetsAnObjectThatStays)
     HWND owner = Sink();
     CreateTop(object, owner);
     EXPECT_EQ(owner, object.parent);
+    object.parentOldProc = SinkProc;
+    object.notifyChildren.push_back(std::make_unique<ChildControl>(ChildControl{owner, 5}));
     HWND first = object.hwnd;
     EXPECT_EQ(1, object.Destroy());
     EXPECT_FALSE(IsWindow(first));
@@ -482,7 +597,9 @@ TEST_F(VornWndTest, DestroyTakesDestroyAndResetsAnObjectThatStays)
     EXPECT_FALSE(Contains(object.defaulted, WM_DESTROY));
     EXPECT_FALSE(Contains(object.defaulted, WM_NCDESTROY));
     EXPECT_TRUE(object.IsDetached());
+    EXPECT_EQ(nullptr, object.parentOldProc);
     EXPECT_EQ(3, object.dlgItemId);
+    EXPECT_EQ(1u, object.notifyChildren.size());
     EXPECT_EQ(0, object.Destroy());
 
     // The same object makes a new window; a derived OnDestroy that returns 0 passes WM_DESTROY on.
