@@ -2,6 +2,7 @@
 // items and of bar buttons, the pre-translation walk, MDI children with their shared menu and
 // titles, self-deleting frames with embedded views, and the layout of bars and pane.
 #include "framework/MDI.h"
+#include "framework/RichEdit.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -137,6 +138,21 @@ std::string Caption(HWND hWnd)
     char text[256] = "";
     GetWindowTextA(hWnd, text, sizeof text);
     return text;
+}
+
+// Offers a key press with the Control key held down to the message loop's pre-translation.
+BOOL PreTranslateWithControl(HWND target, UINT key)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE saved[256];
+    memcpy(saved, keys, sizeof keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG press = {target, WM_KEYDOWN, key, 0, 0, {0, 0}};
+    BOOL translated = theApp.PreTranslateMessage(&press);
+    SetKeyboardState(saved);
+    return translated;
 }
 
 // Dispatches what is queued, the quit message that a destroyed main window leaves included.
@@ -317,16 +333,7 @@ TEST_F(MdiTest, ControlF4ClosesTheActiveChild)
 {
     RouteChild* child = NewChild();
     ASSERT_NE(nullptr, child);
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    BYTE saved[256];
-    memcpy(saved, keys, sizeof keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    MSG ctrlF4 = {child->m_wndView.m_hWnd, WM_KEYDOWN, VK_F4, 0, 0, {0, 0}};
-    BOOL translated = theApp.PreTranslateMessage(&ctrlF4);
-    SetKeyboardState(saved);
-    EXPECT_TRUE(translated);
+    EXPECT_TRUE(PreTranslateWithControl(child->m_wndView.m_hWnd, VK_F4));
     DrainQueue();
     EXPECT_EQ(nullptr, main_->MDIGetActive());
     EXPECT_EQ((std::vector<std::string>{"RouteView::OnNcDestroy", "~RouteChild", "~RouteView"}),
@@ -500,6 +507,83 @@ TEST_F(MdiTest, SharedMenuOutlivesTheMainWindow)
     ASSERT_EQ(childMenu_, main_->GetMenu());
     main_->DestroyWindow();
     EXPECT_TRUE(IsMenu(childMenu_));
+}
+
+// A monitor window as the program builds one: an MDI child frame of the child frames' own window
+// class whose pane is an embedded rich-edit view.
+class RichView : public CRichEditView {
+public:
+    ~RichView() override { g_route.ended.push_back("~RichView"); }
+    int copies = 0;
+
+protected:
+    void OnEditCopy() { ++copies; }
+    // The view is part of its frame: its final message deletes nothing.
+    void OnNcDestroy() { g_route.ended.push_back("RichView::OnNcDestroy"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RichView, CRichEditView)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_WM_NCDESTROY()
+END_MESSAGE_MAP()
+
+class RichChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(RichChild)
+public:
+    ~RichChild() override { g_route.ended.push_back("~RichChild"); }
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override
+    {
+        if (!CMDIChildWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+        cs.lpszClass = AfxRegisterWndClass(0);
+        return TRUE;
+    }
+    RichView m_wndView;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        return CMDIChildWnd::OnCreate(lpCreateStruct) == -1 ? -1 : CreatePane(m_wndView, this);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(RichChild, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(RichChild, CMDIChildWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST_F(MdiTest, RichViewOfTheActiveChildOffersCopyOnlyWhileItHoldsASelection)
+{
+    auto* child = static_cast<RichChild*>(
+        main_->CreateNewChild(RUNTIME_CLASS(RichChild), 129, childMenu_, NULL));
+    ASSERT_NE(nullptr, child);
+    ASSERT_EQ(&child->m_wndView, child->GetActiveView());
+    char className[96] = "";
+    GetClassNameA(child->m_hWnd, className, sizeof className);
+    EXPECT_STREQ(AfxRegisterWndClass(0), className);
+
+    CRichEditCtrl& control = child->m_wndView.GetRichEditCtrl();
+    control.ReplaceSel("monitored text");
+    control.SetSel(3, 3);
+    EXPECT_EQ(static_cast<UINT>(MF_GRAYED), UpdatedState(1, ID_EDIT_COPY)) << "no selection";
+    PreTranslateWithControl(child->m_wndView.m_hWnd, 'C');
+    EXPECT_EQ(0, child->m_wndView.copies) << "Ctrl+C is not carried out while Copy is greyed";
+
+    control.SetSel(0, 9);
+    EXPECT_EQ(0u, UpdatedState(1, ID_EDIT_COPY));
+    EXPECT_TRUE(PreTranslateWithControl(child->m_wndView.m_hWnd, 'C'));
+    EXPECT_EQ(1, child->m_wndView.copies);
+
+    // Closing deletes the frame and, with it, the view, which is never deleted on its own.
+    child->SendMessage(WM_CLOSE);
+    EXPECT_EQ(nullptr, main_->MDIGetActive());
+    EXPECT_EQ((std::vector<std::string>{"RichView::OnNcDestroy", "~RichChild", "~RichView"}),
+              g_route.ended);
 }
 
 // A main frame whose creation fails: in its WM_CREATE, or before the system makes its window.
