@@ -183,10 +183,12 @@ protected:
         DestroyMenu(childMenu_);
     }
 
-    RouteChild* NewChild()
+    // A new child frame of the class with the shared menu, or null.
+    template <class Child = RouteChild>
+    Child* NewChild()
     {
-        return static_cast<RouteChild*>(
-            main_->CreateNewChild(RUNTIME_CLASS(RouteChild), 129, childMenu_, NULL));
+        return static_cast<Child*>(
+            main_->CreateNewChild(RUNTIME_CLASS(Child), 129, childMenu_, NULL));
     }
 
     // The state that the frame's command update gives the item of the popup at position index.
@@ -460,8 +462,7 @@ END_MESSAGE_MAP()
 
 TEST_F(MdiTest, PlainWindowPaneGetsTheInitialUpdateButIsNoActiveView)
 {
-    auto* child = static_cast<PlainChild*>(
-        main_->CreateNewChild(RUNTIME_CLASS(PlainChild), 129, childMenu_, NULL));
+    auto* child = NewChild<PlainChild>();
     ASSERT_NE(nullptr, child);
     EXPECT_EQ(nullptr, child->GetActiveView());
     EXPECT_EQ(1, child->m_wndView.initialUpdates);
@@ -559,8 +560,7 @@ END_MESSAGE_MAP()
 
 TEST_F(MdiTest, RichViewOfTheActiveChildOffersCopyOnlyWhileItHoldsASelection)
 {
-    auto* child = static_cast<RichChild*>(
-        main_->CreateNewChild(RUNTIME_CLASS(RichChild), 129, childMenu_, NULL));
+    auto* child = NewChild<RichChild>();
     ASSERT_NE(nullptr, child);
     ASSERT_EQ(&child->m_wndView, child->GetActiveView());
     char className[96] = "";
