@@ -306,6 +306,20 @@ std::string WaitForPdf(const std::string& jobName)
     return "";
 }
 
+// Waits until the queue has written the PDF to its end: its last bytes are the end-of-file mark,
+// which the queue writes after everything else.
+bool WaitForCompletePdf(const std::string& path)
+{
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        std::string bytes = ReadFileText(path);
+        size_t mark = bytes.rfind("%%EOF");
+        if (mark != std::string::npos && bytes.find_first_not_of(" \r\n", mark + 5) == std::string::npos)
+            return true;
+        Sleep(100);
+    }
+    return false;
+}
+
 TEST_F(RichEditViewTest, PrintsPageByPageToThePrinterUntilTheTextEnds)
 {
     std::string printer = DefaultPrinter();
@@ -325,23 +339,19 @@ TEST_F(RichEditViewTest, PrintsPageByPageToThePrinterUntilTheTextEnds)
 
     std::string pdf = WaitForPdf(jobName);
     ASSERT_FALSE(pdf.empty()) << "the queue made no PDF of job " << jobName;
+    ASSERT_TRUE(WaitForCompletePdf(pdf)) << "the queue did not finish " << pdf;
     // Z: is the host's root; the host path is the rest with forward slashes.
     std::string hostPath = pdf.substr(2);
     for (char& c : hostPath)
         if (c == '\\')
             c = '/';
     std::string hostText = hostPath + ".txt";
-    // The queue may still be writing the file: its text is complete once the last line is in.
     // The text file appears whole, renamed once pdftotext has finished it.
-    std::string printed;
-    for (int attempt = 0; attempt < 20 && printed.find("Last line") == std::string::npos; ++attempt) {
-        Sleep(attempt ? 200 : 0);
-        ASSERT_TRUE(StartHostCommand("pdftotext -layout '" + hostPath + "' '" + hostText +
-                                     ".part' && mv '" + hostText + ".part' '" + hostText + "'"));
-        ASSERT_TRUE(WaitForFile("Z:" + hostText)) << "pdftotext made no text of " << hostPath;
-        printed = ReadFileText("Z:" + hostText);
-        DeleteFileA(("Z:" + hostText).c_str());
-    }
+    ASSERT_TRUE(StartHostCommand("pdftotext -layout '" + hostPath + "' '" + hostText + ".part' && mv '" +
+                                 hostText + ".part' '" + hostText + "'"));
+    ASSERT_TRUE(WaitForFile("Z:" + hostText)) << "pdftotext made no text of " << hostPath;
+    std::string printed = ReadFileText("Z:" + hostText);
+    DeleteFileA(("Z:" + hostText).c_str());
     DeleteFileA(pdf.c_str());
 
     EXPECT_NE(std::string::npos, printed.find("Printed line 1\n")) << printed.substr(0, 200);
