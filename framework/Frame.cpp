@@ -275,11 +275,34 @@ HWND FindDescendant(HWND parent, UINT nID)
     return NULL;
 }
 
+// A bar inside one of the frame's owned top-level windows, where a floating bar lives.
+HWND FindInOwnedWindows(HWND frame, UINT nID)
+{
+    struct Search {
+        HWND frame;
+        UINT id;
+        HWND found;
+        static BOOL CALLBACK Visit(HWND window, LPARAM lParam)
+        {
+            auto* search = reinterpret_cast<Search*>(lParam);
+            if (::GetWindow(window, GW_OWNER) == search->frame)
+                search->found = FindDescendant(window, search->id);
+            return search->found == NULL;
+        }
+    } search = {frame, nID, NULL};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(frame, NULL), &Search::Visit,
+                        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 }  // namespace
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
 {
-    return DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(FindDescendant(m_hWnd, nID)));
+    HWND bar = FindDescendant(m_hWnd, nID);
+    if (!bar)
+        bar = FindInOwnedWindows(m_hWnd, nID);
+    return DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(bar));
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)

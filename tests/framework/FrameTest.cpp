@@ -739,4 +739,27 @@ TEST(LayoutTest, BarsTakeTheirBandsAndThePaneGetsTheRest)
     frame->DestroyWindow();
 }
 
+TEST(LayoutTest, BarCommandsReachABarThatFloatsInAWindowOfTheFrame)
+{
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+    // A floating bar lives in a small top-level window that the frame owns.
+    HWND floating = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, 200, 40,
+                                    frame->m_hWnd, NULL, NULL, NULL);
+    ASSERT_NE(HWND(NULL), floating);
+    TopBar bar;
+    ASSERT_TRUE(bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 200, 30), CWnd::FromHandle(floating),
+                           AFX_IDW_TOOLBAR));
+    EXPECT_EQ(&bar, frame->GetControlBar(AFX_IDW_TOOLBAR));
+    EXPECT_EQ(nullptr, frame->GetControlBar(AFX_IDW_STATUS_BAR));
+
+    frame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(bar.IsVisible());
+    HMENU view = GetSubMenu(frame->GetMenu(), 2);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), 2);
+    EXPECT_EQ(0u, GetMenuState(view, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED))
+        << "the item stays enabled and shows the floating bar hidden";
+    frame->DestroyWindow();
+}
+
 }  // namespace
