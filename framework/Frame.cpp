@@ -1,5 +1,7 @@
 #include "framework/Frame.h"
 
+#include <functional>
+
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -263,46 +265,62 @@ void CFrameWnd::RecalcLayout(BOOL)
 
 namespace {
 
-HWND FindDescendant(HWND parent, UINT nID)
+using BarMatch = std::function<bool(CControlBar*)>;
+
+CControlBar* FindDescendant(HWND parent, const BarMatch& match)
 {
     for (HWND child = ::GetTopWindow(parent); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (static_cast<UINT>(::GetDlgCtrlID(child)) == nID &&
-            DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(child)))
-            return child;
-        if (HWND found = FindDescendant(child, nID))
+        auto* bar = DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && match(bar))
+            return bar;
+        if (CControlBar* found = FindDescendant(child, match))
             return found;
     }
-    return NULL;
+    return nullptr;
 }
 
 // A bar inside one of the frame's owned top-level windows, where a floating bar lives.
-HWND FindInOwnedWindows(HWND frame, UINT nID)
+CControlBar* FindInOwnedWindows(HWND frame, const BarMatch& match)
 {
     struct Search {
         HWND frame;
-        UINT id;
-        HWND found;
+        const BarMatch& match;
+        CControlBar* found;
         static BOOL CALLBACK Visit(HWND window, LPARAM lParam)
         {
             auto* search = reinterpret_cast<Search*>(lParam);
             if (::GetWindow(window, GW_OWNER) == search->frame)
-                search->found = FindDescendant(window, search->id);
-            return search->found == NULL;
+                search->found = FindDescendant(window, search->match);
+            return search->found == nullptr;
         }
-    } search = {frame, nID, NULL};
+    } search = {frame, match, nullptr};
     ::EnumThreadWindows(::GetWindowThreadProcessId(frame, NULL), &Search::Visit,
                         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The frame's first bar that matches, docked or floating.
+CControlBar* FindBar(HWND frame, const BarMatch& match)
+{
+    CControlBar* bar = FindDescendant(frame, match);
+    return bar ? bar : FindInOwnedWindows(frame, match);
 }
 
 }  // namespace
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
 {
-    HWND bar = FindDescendant(m_hWnd, nID);
-    if (!bar)
-        bar = FindInOwnedWindows(m_hWnd, nID);
-    return DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(bar));
+    return FindBar(m_hWnd, [nID](CControlBar* bar) {
+        return static_cast<UINT>(::GetDlgCtrlID(bar->m_hWnd)) == nID;
+    });
+}
+
+void CFrameWnd::NotifyBarsMenuChanged()
+{
+    FindBar(m_hWnd, [](CControlBar* bar) {
+        bar->OnFrameMenuChanged();
+        return false;
+    });
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)

@@ -42,6 +42,8 @@ public:
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     CControlBar* GetControlBar(UINT nID);
+    // Tells every bar of the frame, docked or floating, that the frame shows another menu.
+    void NotifyBarsMenuChanged();
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     // Docks the bar on the first side its docking style allows (nDockBarID 0), or keeps its side.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
@@ -93,6 +95,8 @@ public:
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     // Sets the state of the bar's buttons through CCmdUI objects routed from pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    // The frame has just put another menu on its window.
+    virtual void OnFrameMenuChanged() {}
 
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
     DWORD GetBarStyle() const { return m_dwStyle; }

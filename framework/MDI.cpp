@@ -121,6 +121,8 @@ void CMDIFrameWnd::ShowMenuFor(CMDIChildWnd* pActiveChild)
                    reinterpret_cast<LPARAM>(WindowPopupOf(menu)));
     // The new menu's window list is filled with the children that exist already.
     ::SendMessageA(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    // A bar that shows the menu itself takes it off the window before it is drawn there.
+    NotifyBarsMenuChanged();
     DrawMenuBar();
 }
 

@@ -26,6 +26,8 @@ public:
     CSize CalcContentSize(bool bHorizontal) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnLookChanged() override;
+    // Takes up the frame's new menu at once, so the window never shows it itself.
+    void OnFrameMenuChanged() override { SyncWithFrame(); }
 
     // What the bar shows, for its owner and its tests.
     enum class Mode { None, Selected, Open };

@@ -72,6 +72,26 @@ TEST_F(MenuBarTest, ShowsTheFrameMenuThenTheChildMenuInsteadOfTheSystemMenuBar)
     EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
 }
 
+TEST_F(MenuBarTest, EachChildActivationLeavesTheWindowWithoutMenuAndTheBarWithTheNewMenuAtOnce)
+{
+    KitChild* one = OpenChild(frame, "One");
+    KitChild* two = OpenChild(frame, "Two");
+    ASSERT_TRUE(one && two);
+    // No idle pass from here on: the bar must not wait for one.
+    one->MDIActivate();
+    EXPECT_EQ(frame->MDIGetActive(), one);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr) << "activating another child";
+    std::vector<std::string> childMenu = {"&File", "&Edit", "&View", "&Window", "&Help"};
+    EXPECT_EQ(bar->GetItemTexts(), childMenu);
+
+    one->MDIDestroy();
+    two->MDIDestroy();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr) << "the last child gone";
+    std::vector<std::string> frameMenu = {"&File", "&Edit", "&View", "&Help"};
+    EXPECT_EQ(bar->GetItemTexts(), frameMenu);
+}
+
 TEST_F(MenuBarTest, AltAloneSelectsTheBarAndArrowsAndEscapeMoveAndLeave)
 {
     EXPECT_TRUE(Translate(WM_SYSKEYDOWN, VK_MENU, true));
