@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kPadding = 2;   // around the bar's content
 
+// The bar being dragged, and the hook that lets Esc cancel its drag wherever the keyboard focus is.
+CExtControlBar* g_pDraggedBar = nullptr;
+HHOOK g_hDragKeyHook = NULL;
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CExtControlBar, CControlBar)
@@ -208,8 +212,7 @@ LRESULT CExtControlBar::OnLButtonUpMessage(WPARAM, LPARAM lParam)
         return 0;
     }
     ClientToScreen(&point);
-    DrawDragFrame();
-    m_bDragging = false;
+    EndDrag();
     ::ReleaseCapture();
     kit::DockSite* site = kit::DockSite::For(m_pDockSite);
     if (point == m_dragStart)
@@ -224,10 +227,7 @@ LRESULT CExtControlBar::OnLButtonUpMessage(WPARAM, LPARAM lParam)
 
 LRESULT CExtControlBar::OnCaptureChanged(WPARAM, LPARAM)
 {
-    if (m_bDragging) {
-        DrawDragFrame();
-        m_bDragging = false;
-    }
+    EndDrag();
     return 0;
 }
 
@@ -240,12 +240,13 @@ LRESULT CExtControlBar::OnShowWindowMessage(WPARAM wParam, LPARAM lParam)
 
 void CExtControlBar::OnDestroy()
 {
-    m_bDragging = false;
+    EndDrag();
     CControlBar::OnDestroy();
 }
 
 void CExtControlBar::BeginDrag(CPoint screenPoint)
 {
+    EndDrag();   // one drag at a time
     CRect window;
     GetWindowRect(&window);
     m_dragStart = screenPoint;
@@ -253,7 +254,34 @@ void CExtControlBar::BeginDrag(CPoint screenPoint)
     m_dragFrame = window;
     m_bDragging = true;
     ::SetCapture(m_hWnd);
+    g_pDraggedBar = this;
+    g_hDragKeyHook = ::SetWindowsHookExA(WH_KEYBOARD, &OnDragKey, NULL, ::GetCurrentThreadId());
     DrawDragFrame();
+}
+
+void CExtControlBar::EndDrag()
+{
+    if (!m_bDragging)
+        return;
+    DrawDragFrame();
+    m_bDragging = false;
+    ::UnhookWindowsHookEx(g_hDragKeyHook);
+    g_hDragKeyHook = NULL;
+    g_pDraggedBar = nullptr;
+}
+
+// Esc pressed while a bar is dragged: the drag ends with the bar where it was; the key goes
+// nowhere else.
+LRESULT CALLBACK CExtControlBar::OnDragKey(int code, WPARAM wParam, LPARAM lParam)
+{
+    bool pressed = (lParam & 0x80000000) == 0;
+    if (code != HC_ACTION || wParam != VK_ESCAPE || !g_pDraggedBar)
+        return ::CallNextHookEx(NULL, code, wParam, lParam);
+    if (pressed) {
+        g_pDraggedBar->EndDrag();
+        ::ReleaseCapture();
+    }
+    return 1;
 }
 
 // The drag feedback: a frame inverted on the screen, drawn twice to take it away again.

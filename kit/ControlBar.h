@@ -83,6 +83,9 @@ private:
     friend class kit::FloatingFrame;
     // The drag of the gripper or the floating frame's caption, from this screen point.
     void BeginDrag(CPoint screenPoint);
+    // Takes the drag feedback away; the bar stays where it is.
+    void EndDrag();
+    static LRESULT CALLBACK OnDragKey(int code, WPARAM wParam, LPARAM lParam);
     void DrawDragFrame();
 
     kit::FloatingFrame* m_pFloatingFrame = nullptr;

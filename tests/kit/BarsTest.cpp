@@ -40,6 +40,44 @@ LPARAM ClientPoint(HWND hWnd, CPoint screen)
     return MAKELPARAM(screen.x, screen.y);
 }
 
+// Moves the real mouse to the screen point, with the button flags, and lets the frame see it.
+void SendMouse(CPoint screen, DWORD buttons)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = (screen.x * 65536 + width - 1) / width;
+    input.mi.dy = (screen.y * 65536 + height - 1) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    ASSERT_EQ(::SendInput(1, &input, sizeof input), 1u);
+    Pump(100);
+}
+
+// What the screen shows inside the rectangle, pixel by pixel.
+std::vector<DWORD> ScreenPixels(const CRect& rect)
+{
+    HDC screen = ::GetDC(NULL);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    const DWORD* first = static_cast<const DWORD*>(bits);
+    std::vector<DWORD> pixels(first, first + rect.Width() * rect.Height());
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(NULL, screen);
+    return pixels;
+}
+
 class BarsTest : public testing::Test {
 protected:
     void SetUp() override
@@ -275,6 +313,40 @@ TEST_F(BarsTest, DraggingTheGripperDocksOnAnySideFloatsAwayFromThemAndDocksBack)
     EXPECT_FALSE(bar.IsFloating());
     EXPECT_EQ(bar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_FALSE(::IsWindow(floating));
+}
+
+TEST_F(BarsTest, EscapeCancelsAGripperDragWithTheRealKeyboardLeavingTheBarAndNoOutline)
+{
+    ::SetForegroundWindow(frame->m_hWnd);
+    Pump();
+    CExtToolControlBar& bar = frame->m_wndToolBar;
+    CRect before = ScreenRect(bar.m_hWnd);
+    CRect client = ClientScreenRect(frame->m_hWndMDIClient);
+    CPoint gripper(3, 6);
+    bar.ClientToScreen(&gripper);
+    SendMouse(gripper, 0);
+    CRect area = ScreenRect(frame->m_hWnd);
+    std::vector<DWORD> undisturbed = ScreenPixels(area);
+
+    SendMouse(gripper, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(client.CenterPoint(), 0);
+    EXPECT_NE(ScreenPixels(area), undisturbed) << "the outline shows while dragging";
+    INPUT escape[2] = {};
+    escape[0].type = escape[1].type = INPUT_KEYBOARD;
+    escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
+    escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(2, escape, sizeof(INPUT)), 2u);
+    Pump(100);
+    EXPECT_EQ(ScreenPixels(area), undisturbed) << "the outline is gone";
+
+    // Letting go over a side afterwards moves nothing.
+    CPoint left(client.left + 4, client.CenterPoint().y);
+    SendMouse(left, 0);
+    SendMouse(left, MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(bar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(bar), 1);
+    EXPECT_EQ(ScreenRect(bar.m_hWnd), before);
 }
 
 TEST_F(BarsTest, AFloatingBarsCloseBoxHidesItAndItsCommandShowsItAgain)
