@@ -18,6 +18,9 @@ endfunction()
 # One GoogleTest executable, one CTest test. Under Wine it runs through the launcher; LOCKS names
 # what the test shares with others (display, clipboard, printer, registry) so CTest serialises them.
 function(vorn_test name)
+    if(VORN_FUZZ)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
@@ -32,4 +35,41 @@ function(vorn_test name)
     if(ARG_LOCKS)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
     endif()
+endfunction()
+
+# vorn_fuzz_target(NAME SOURCES... DEPENDS libs... CORPUS dir [SECONDS n])
+# A libFuzzer target over pure logic, built only in the fuzz configuration. Its test runs the
+# target for a bounded time from the seed corpus kept in the repository (CORPUS, relative to the
+# calling folder); new inputs go to a folder in the build tree, findings fail the test.
+function(vorn_fuzz_target name)
+    if(NOT VORN_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES;DEPENDS" ${ARGN})
+    if(NOT ARG_SECONDS)
+        set(ARG_SECONDS 30)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME ${name}
+             COMMAND ${name} -max_total_time=${ARG_SECONDS} -timeout=10 -rss_limit_mb=2048
+                     -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}- -print_final_stats=1
+                     ${work} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_SECONDS}0)
+endfunction()
+
+# vorn_benchmark(NAME SOURCES... [DEPENDS libs...])
+# A benchmark program: not a test. scripts/bench builds the Release configuration and runs each
+# benchmark named in the file bench-list of the build folder, printing its figures.
+function(vorn_benchmark name)
+    if(NOT VORN_WIN32)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    set_property(GLOBAL APPEND PROPERTY VORN_BENCHMARKS $<TARGET_FILE:${name}>)
 endfunction()

@@ -1,0 +1,17 @@
+// The application object. Every room reads and writes its settings through theApp's profile.
+#pragma once
+
+#include "framework/WinApp.h"
+
+class CVornMonitorApp : public CWinApp {
+public:
+    CVornMonitorApp();
+
+    // The menu and accelerators that every child window gets (loaded at start-up).
+    HMENU mdiMenu = NULL;
+    HACCEL mdiAccel = NULL;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CVornMonitorApp theApp;
