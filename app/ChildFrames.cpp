@@ -2,6 +2,7 @@
 #include "app/ChildFrames.h"
 
 #include "app/MainFrame.h"
+#include "framework/WinApp.h"
 
 namespace ChildFrames {
 
