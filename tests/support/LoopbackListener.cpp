@@ -42,11 +42,16 @@ bool Readable(SOCKET s, unsigned timeoutMs)
 
 }  // namespace
 
-LoopbackListener::LoopbackListener() : listener_(INVALID_SOCKET), port_(0)
+LoopbackListener::LoopbackListener(unsigned short port) : listener_(INVALID_SOCKET), port_(0)
 {
     EnsureWinsock();
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address = Loopback(0);
+    sockaddr_in address = Loopback(port);
+    if (port != 0) {
+        // A given port may still hold connections of an earlier run that wait to time out.
+        const BOOL reuse = TRUE;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&reuse), sizeof reuse);
+    }
     if (listener_ == INVALID_SOCKET ||
         bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, 4) != 0)
