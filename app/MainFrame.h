@@ -2,6 +2,7 @@
 // host's port information fills.
 #pragma once
 
+#include "app/MDITabs.h"
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
 
@@ -51,6 +52,7 @@ public:
     BOOL m_bClosing = FALSE;
     CChildFrame* m_pAllPorts = nullptr;
     MheardChild* m_pMheard = nullptr;
+    CMDITabs m_wndMDITabs;
 
 protected:
     void OnConnectCvn();
