@@ -100,6 +100,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CExtPopupMenuWnd::g_bMenuExpanding = false;
     CExtPopupMenuWnd::g_bMenuHighlightRarely = false;
 
+    m_wndMDITabs.Create(this, CMDITabs::kOnTop);
     SetGuiInterface();
     return 0;
 }
@@ -130,6 +131,12 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     } else {
         CMDIFrameWnd::ActivateFrame(nCmdShow);
     }
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CMDIFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    m_wndMDITabs.Update();
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)

@@ -2,6 +2,7 @@
 // host's port information fills.
 #pragma once
 
+#include "app/MDITabs.h"
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
 #include "kit/StatusBar.h"
@@ -25,6 +26,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The placement stored at the last shutdown applies at the first activation only.
     void ActivateFrame(int nCmdShow = -1) override;
+    // Keeps the tab strip in line with the child windows.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
     // Installs the look that the setting GUIINTERFACE names, unless it is installed already.
     void SetGuiInterface();
@@ -66,6 +69,7 @@ public:
     BOOL m_bClosing = FALSE;
     CChildFrame* m_pAllPorts = nullptr;
     MheardChild* m_pMheard = nullptr;
+    CMDITabs m_wndMDITabs;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

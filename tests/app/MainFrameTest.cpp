@@ -118,6 +118,41 @@ TEST_F(MainFrameTest, FirstRunDocksMenuBarThenToolbarAtTheTopAndTheStatusBarAtTh
     EXPECT_EQ(TextOf(frame->m_hWnd), "VornMonitor");
 }
 
+std::string TabText(CTabCtrl& tabs, int index)
+{
+    char text[256] = "";
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    tabs.GetItem(index, &item);
+    return text;
+}
+
+TEST_F(MainFrameTest, TitleUpdatesKeepTheTabStripAboveTheClientInLineWithTheChildren)
+{
+    Open();
+    ASSERT_TRUE(IsWindow(frame->m_wndMDITabs.m_hWnd));
+    EXPECT_EQ(frame->m_wndMDITabs.GetItemCount(), 0);
+
+    CMDIChildWnd* child = frame->CreateNewChild(RUNTIME_CLASS(CMDIChildWnd), 129, theApp.mdiMenu, NULL);
+    ASSERT_NE(child, nullptr);
+    child->SetTitle("Port One");
+    child->OnUpdateFrameTitle(TRUE);
+    PumpApp(50);
+    ASSERT_EQ(frame->m_wndMDITabs.GetItemCount(), 1);
+    EXPECT_EQ(TabText(frame->m_wndMDITabs, 0), "Port One");
+    CRect strip = WindowRectOf(frame->m_wndMDITabs.m_hWnd);
+    CRect client = WindowRectOf(frame->m_hWndMDIClient);
+    CRect toolBar = WindowRectOf(frame->m_wndToolBar.m_hWnd);
+    EXPECT_LE(toolBar.bottom, strip.top);
+    EXPECT_LT(strip.CenterPoint().y, client.top) << "the tabs are on top of the client area";
+
+    child->SendMessage(WM_CLOSE);
+    PumpApp(50);
+    EXPECT_EQ(frame->m_wndMDITabs.GetItemCount(), 0);
+}
+
 TEST_F(MainFrameTest, StoredPlacementAppliesAtTheFirstActivationOnly)
 {
     Open();
