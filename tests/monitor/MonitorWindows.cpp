@@ -26,14 +26,6 @@ CMainFrame& MainFrame()
         theApp.m_pMainWnd = main;
         if (!main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
             return static_cast<CMainFrame*>(nullptr);
-        // The program's main frame makes its menu bar as it is created; until then, it is made here.
-        if (!main->m_wndMenuBar.m_hWnd) {
-            const DWORD barStyle = 0x5640283C;
-            main->m_wndMenuBar.Create(NULL, main, ID_VIEW_MENUBAR, barStyle);
-            main->m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
-            CExtControlBar::FrameEnableDocking(main, CBRS_ALIGN_ANY, true);
-            main->DockControlBar(&main->m_wndMenuBar, 0, nullptr);
-        }
         main->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
         main->ShowWindow(SW_SHOW);
         main->UpdateWindow();
@@ -45,19 +37,7 @@ CMainFrame& MainFrame()
 
 HMENU ChildMenu()
 {
-    static HMENU menu = [] {
-        HMENU file = CreatePopupMenu();
-        AppendMenuA(file, MF_STRING, ID_FILE_SAVE, "Save...");
-        AppendMenuA(file, MF_STRING, ID_FILE_SAVE_AS_TEXT, "Save as Text...");
-        AppendMenuA(file, MF_STRING, ID_FILE_PRINT, "Print");
-        AppendMenuA(file, MF_STRING, ID_FILE_CLOSE, "&Close");
-        HMENU edit = CreatePopupMenu();
-        AppendMenuA(edit, MF_STRING, ID_EDIT_COPY, "&Copy\tCtrl+C");
-        HMENU bar = CreateMenu();
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
-        return bar;
-    }();
+    static HMENU menu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
     return menu;
 }
 

@@ -17,8 +17,7 @@ namespace monitor_test {
 
 // The one main frame of the test program, made at the first call; the application's main window.
 CMainFrame& MainFrame();
-// The menu every monitor window shares: "&File" with "Save...", "Save as Text...", "Print" and
-// "&Close", and "&Edit" with "&Copy".
+// The menu every child window shares (the program's menu 129).
 HMENU ChildMenu();
 // A new monitor window of the class (a CChildFrame), active, with its settings read.
 CChildFrame* OpenMonitor(const CRuntimeClass* pClass = RUNTIME_CLASS(CChildFrame));
