@@ -1,5 +1,6 @@
 #include "heard/MheardView.h"
 
+#include <cstring>
 #include <utility>
 
 #include "framework/WinApp.h"
@@ -89,7 +90,7 @@ void MheardView::AddPacket(const char* text, int length, int /*port: the text na
 int MheardView::FindRecord(const char* call) const
 {
     for (size_t i = 0; i < m_records.size(); ++i) {
-        if (::lstrcmpA(m_records[i]->call, call) == 0)
+        if (std::strcmp(m_records[i]->call, call) == 0)
             return static_cast<int>(i);
     }
     return -1;
@@ -105,18 +106,22 @@ void MheardView::InsertRow(int index)
     item.iItem = index;
     item.pszText = port;
     item.lParam = index;
-    m_wndList.InsertItem(&item);
+    m_rowOfRecord.push_back(m_wndList.InsertItem(&item));
 }
 
 // Repaints the row that shows the record, wherever sorting has put it.
 void MheardView::RepaintRow(int index)
 {
-    LVFINDINFOA find = {};
-    find.flags = LVFI_PARAM;
-    find.lParam = index;
-    const int row = m_wndList.FindItem(&find);
+    const int row = m_rowOfRecord[index];
     if (row >= 0)
         m_wndList.Update(row);
+}
+
+void MheardView::NoteRowsOfRecords()
+{
+    const int rows = m_wndList.GetItemCount();
+    for (int row = 0; row < rows; ++row)
+        m_rowOfRecord[m_wndList.GetItemData(row)] = row;
 }
 
 // ---- Cell texts
@@ -184,6 +189,7 @@ void MheardView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
     SetSortArrow();
     SetFocus();
     m_wndList.SortItems(&MheardView::CompareItems, reinterpret_cast<DWORD_PTR>(this));
+    NoteRowsOfRecords();
     *pResult = 0;
 }
 

@@ -37,6 +37,8 @@ private:
     int FindRecord(const char* call) const;
     void InsertRow(int index);
     void RepaintRow(int index);
+    // Notes where sorting has put the rows of the records.
+    void NoteRowsOfRecords();
     const char* FormatCell(const HeardRecord& record, int column);
     const char* FormatTime(const SYSTEMTIME& time);
 
@@ -52,5 +54,8 @@ private:
     int m_nSortColumn = -1;
     int m_nSortState = 0;
     std::vector<std::unique_ptr<HeardRecord>> m_records;   // in the order first heard
+    // The row that shows each record: rows are only appended and reordered by sorting, so a
+    // merge repaints its station's row without searching the list.
+    std::vector<int> m_rowOfRecord;
     char m_szCellText[128] = {};                           // the text of the cell asked for last
 };

@@ -49,6 +49,19 @@ void TimeMerges(MheardChild* child, const char* what, const std::vector<std::str
                 Microseconds(start, end) / static_cast<double>(frames.size()), frames.size());
 }
 
+// What the list control itself takes to repaint one row (LVM_UPDATE), the part of a merge that
+// is not the heard list's own work.
+void TimeRowUpdates(HWND list)
+{
+    LARGE_INTEGER start, end;
+    ::QueryPerformanceCounter(&start);
+    for (int i = 0; i < kMerges; ++i)
+        ::SendMessageA(list, LVM_UPDATE, static_cast<WPARAM>(i % kStations), 0);
+    ::QueryPerformanceCounter(&end);
+    std::printf("of which the list control's repaint of the row (LVM_UPDATE): %.2f us per frame\n",
+                Microseconds(start, end) / kMerges);
+}
+
 void TimeSort(HWND list, int column, const char* what)
 {
     LARGE_INTEGER start, end;
@@ -80,10 +93,11 @@ int main()
         last.push_back(StationFrame(kStations - 1, i));
     }
     TimeMerges(child, "stations at random", spread);
-    TimeMerges(child, "the last station heard first (a full pass)", last);
+    TimeMerges(child, "the station heard last (a full pass)", last);
+    HWND list = ListOf(child);
+    TimeRowUpdates(list);
     Pump();
 
-    HWND list = ListOf(child);
     TimeSort(list, 5, "by Packets (number), ascending");
     TimeSort(list, 1, "by Call (text), descending");
     TimeSort(list, 2, "back to First Heard (time)");

@@ -174,22 +174,8 @@ TEST_F(ListCtrlTest, SortingReordersRowsByTheirItemData)
     EXPECT_EQ(0, RowData(1));
     EXPECT_EQ(2, RowData(2));
     EXPECT_EQ("3", CellText(2, 0));
-}
-
-TEST_F(ListCtrlTest, FindingByItemDataGivesTheRowWhereSortingPutIt)
-{
-    AddRow("1", "BBB");
-    AddRow("2", "CCC");
-    AddRow("3", "AAA");
-    ASSERT_TRUE(parent.list.SortItems(ByNameDescending, reinterpret_cast<DWORD_PTR>(&parent.names)));
-    LVFINDINFOA find = {};
-    find.flags = LVFI_PARAM;
-    find.lParam = 2;
-    EXPECT_EQ(2, parent.list.FindItem(&find));
-    find.lParam = 1;
-    EXPECT_EQ(0, parent.list.FindItem(&find));
-    find.lParam = 7;
-    EXPECT_EQ(-1, parent.list.FindItem(&find));
+    EXPECT_EQ(1u, parent.list.GetItemData(0));
+    EXPECT_EQ(2u, parent.list.GetItemData(2));
 }
 
 TEST_F(ListCtrlTest, ColumnWidthsRoundTrip)
