@@ -6,6 +6,7 @@
 #include "app/VornMonitorApp.h"
 #include "host/CvnSocket.h"
 #include "res/resource.h"
+#include "tests/app/ShellTestSupport.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/MessagePump.h"
@@ -39,19 +40,22 @@ void UseHost(const char* name, unsigned short port)
     theApp.WriteProfileInt("SETTINGS", "Port", port);
 }
 
-// The first bytes the host gets on a new connection are the port-information request.
+// The first bytes the host gets on a new connection are the port-information request, which
+// the connect's notification sends.
 bool SentPortInfoRequest(SOCKET peer)
 {
+    u_long waiting = 0;
+    PumpUntil([&] { return ioctlsocket(peer, FIONREAD, &waiting) != 0 || waiting >= 36; });
     const std::string request = testing_support::ReceiveExactly(peer, 36);
     return request.size() == 36 && request[4] == 'G';
 }
 
-// True once the peer has seen the end of the stream; false on a reset or after the time limit.
+// True once the peer has seen the end of the stream; false on a reset, on bytes that were still to
+// come, or after the time limit.
 bool SeesOrderlyEnd(SOCKET peer)
 {
-    std::string rest = testing_support::ReceiveExactly(peer, 1, 5000);
-    if (!rest.empty())
-        return false;
+    const DWORD limitMs = 5000;
+    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
     char byte;
     return recv(peer, &byte, 1, 0) == 0;
 }
@@ -261,6 +265,26 @@ TEST_F(ConnectionTest, DisconnectEndsTheStreamAfterReadingWhatTheHostSent)
     EXPECT_TRUE(NotReset(peer)) << "closed with nothing left unread";
     frame_->DisconnectCvn();  // without a connection: nothing happens
     EXPECT_EQ(nullptr, frame_->m_pSocket);
+}
+
+TEST_F(ConnectionTest, DestroyingTheMainWindowEndsTheConnectionInOrder)
+{
+    LoopbackListener listener;
+    UseHost("127.0.0.1", listener.Port());
+    CMainFrame* mainFrame = shell_test::LoadMainFrame();
+    ASSERT_NE(nullptr, mainFrame);
+    mainFrame->ConnectCvn();
+    const SOCKET peer = Accept(listener);
+    ASSERT_NE(INVALID_SOCKET, peer);
+    ASSERT_TRUE(PumpUntil([&] { return mainFrame->m_pSocket->m_bConnected; }));
+    ASSERT_TRUE(SentPortInfoRequest(peer));
+    const std::string unread(120, 'u');
+    ASSERT_TRUE(testing_support::SendAll(peer, unread.data(), static_cast<int>(unread.size())));
+    ASSERT_TRUE(Waiting(mainFrame->m_pSocket->m_hSocket, unread.size()));
+
+    shell_test::DestroyMainFrame(mainFrame);
+    EXPECT_TRUE(SeesOrderlyEnd(peer)) << "the send side shut down";
+    EXPECT_TRUE(NotReset(peer)) << "closed with nothing left unread";
 }
 
 }  // namespace
