@@ -21,6 +21,8 @@ public:
     SOCKET Accept(unsigned timeoutMs = 5000);
 
 private:
+    bool Listen(unsigned short port);
+
     SOCKET listener_;
     unsigned short port_;
 };
