@@ -5,6 +5,7 @@
 
 #include "framework/MDI.h"
 #include "kit/CmdManager.h"
+#include "kit/MenuSound.h"
 #include "kit/StatusBar.h"
 
 namespace {
@@ -67,7 +68,7 @@ IMPLEMENT_DYNAMIC(CExtMenuControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtMenuControlBar, CExtControlBar)
     ON_MESSAGE(kSync, OnSync)
-    ON_MESSAGE(WM_TIMER, OnTimerMessage)
+    ON_WM_TIMER()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleSync)
 END_MESSAGE_MAP()
 
@@ -400,16 +401,17 @@ void CExtMenuControlBar::WatchActivation()
     ::SetTimer(m_hWnd, kActivationTimer, 150, NULL);
 }
 
-LRESULT CExtMenuControlBar::OnTimerMessage(WPARAM wParam, LPARAM)
+void CExtMenuControlBar::OnTimer(UINT_PTR nIDEvent)
 {
-    if (wParam != kActivationTimer)
-        return Default();
+    if (nIDEvent != kActivationTimer) {
+        CExtControlBar::OnTimer(nIDEvent);
+        return;
+    }
     HWND frame = Frame() ? Frame()->m_hWnd : NULL;
     if (m_mode == Mode::None)
         ::KillTimer(m_hWnd, kActivationTimer);
     else if (::GetActiveWindow() != frame && ::GetForegroundWindow() != frame)
         Leave();
-    return 0;
 }
 
 void CExtMenuControlBar::Leave()
@@ -537,6 +539,7 @@ void CExtMenuControlBar::ChooseItem(const CExtPopupMenuWnd::Item& item)
 {
     HWND child = m_hPopupChild;
     Leave();
+    kit::PlayMenuSound(kit::MenuSound::Command);
     HWND client = MdiClient();
     size_t window = item.id - kWindowListFirst;
     if (child) {

@@ -58,7 +58,7 @@ private:
 IMPLEMENT_DYNAMIC(CExtToolControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtToolControlBar, CExtControlBar)
-    ON_MESSAGE(WM_SIZE, OnSizeMessage)
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CExtToolControlBar::~CExtToolControlBar()
@@ -241,10 +241,10 @@ void CExtToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHand
         Invalidate(FALSE);
 }
 
-LRESULT CExtToolControlBar::OnSizeMessage(WPARAM, LPARAM)
+void CExtToolControlBar::OnSize(UINT nType, int cx, int cy)
 {
     UpdateTips();
-    return Default();
+    CExtControlBar::OnSize(nType, cx, cy);
 }
 
 void CExtToolControlBar::UpdateTips()
