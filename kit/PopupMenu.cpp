@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kit/MenuSound.h"
+#include "kit/MenuText.h"
 #include "kit/PaintManager.h"
 
 bool CExtPopupMenuWnd::g_bMenuExpanding = true;
@@ -129,13 +130,10 @@ void CExtPopupMenuWnd::MoveHighlight(int direction)
 
 int CExtPopupMenuWnd::FindMnemonic(char c) const
 {
-    for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
-        const std::string& text = m_items[i].text;
-        size_t amp = text.find('&');
-        if (IsShown(i) && amp != std::string::npos && amp + 1 < text.size() &&
-            std::toupper(static_cast<unsigned char>(text[amp + 1])) == std::toupper(static_cast<unsigned char>(c)))
+    char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int i = 0; i < static_cast<int>(m_items.size()); ++i)
+        if (IsShown(i) && wanted && kit::ParseMenuText(m_items[i].text).mnemonic == wanted)
             return i;
-    }
     return -1;
 }
 
