@@ -9,7 +9,8 @@ bool PumpUntil(CWinApp& app, const std::function<bool()>& done, unsigned timeout
 {
     return testing_support::PumpUntil(
         [&] {
-            app.OnIdle(0);
+            for (LONG count = 0; app.OnIdle(count); ++count) {
+            }
             return done();
         },
         timeoutMs);
