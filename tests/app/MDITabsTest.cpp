@@ -4,7 +4,7 @@
 
 #include "framework/MDI.h"
 #include "framework/WinApp.h"
-#include "tests/app/IdlePump.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ protected:
     {
         if (m_frame && ::IsWindow(m_mainHwnd))
             m_frame->DestroyWindow();
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
         if (m_childMenu)
             ::DestroyMenu(m_childMenu);
     }
@@ -189,7 +189,7 @@ protected:
         m_frame->MoveWindow(40, 40, 700, 500);
         m_frame->ShowWindow(SW_SHOWNORMAL);
         m_childMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(129));
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
     }
 
     TabChild* NewChild(const char* title)
@@ -252,7 +252,7 @@ protected:
         const LPARAM at = MAKELPARAM(point.x, point.y);
         Strip().SendMessage(down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, at);
         Strip().SendMessage(up, 0, at);
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
     }
 
     TabsFrame* m_frame = nullptr;
@@ -291,7 +291,7 @@ TEST_F(TabStripTest, FirstChildShowsTheStripAndTheLastOneGoneHidesIt)
     EXPECT_TRUE(StripShown());
 
     child->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(0, Strip().GetItemCount());
     EXPECT_FALSE(StripShown());
 }
@@ -313,7 +313,7 @@ TEST_F(TabStripTest, NewWindowsAreAppendedTopmostFirstAndClosedOnesLoseTheirTabs
     EXPECT_EQ(third->m_hWnd, WindowOfTab(1));
 
     second->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ((std::vector<std::string>{"Mheard", "third", "first"}), Tabs());
 }
 
@@ -335,7 +335,7 @@ TEST_F(TabStripTest, SelectTabBringsItsWindowToTheTop)
     TabChild* allPorts = NewChild("All Ports");
     ASSERT_NE(nullptr, NewChild("port 0"));
     EXPECT_EQ(2, Strip().SelectTab(1));
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(1, Strip().GetCurSel());
     EXPECT_EQ(allPorts->m_hWnd, Active());
 
@@ -360,7 +360,7 @@ TEST_F(TabStripTest, ClickOnAnotherTabActivatesItsWindowAndDoubleClickMaximisesI
     EXPECT_FALSE(::IsZoomed(mheard->m_hWnd));
 
     Strip().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(CentreOf(0).x, CentreOf(0).y));
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_TRUE(::IsZoomed(mheard->m_hWnd));
     EXPECT_FALSE(::IsZoomed(allPorts->m_hWnd));
 }
@@ -488,7 +488,7 @@ TEST_F(TabStripTest, IconsFollowTheTabs)
     ASSERT_NE(nullptr, NewChild("All Ports"));
     EXPECT_EQ(2, ImageList_GetImageCount(icons));
     mheard->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(1, Strip().GetItemCount());
     EXPECT_EQ(1, ImageList_GetImageCount(icons));
 }
