@@ -4,6 +4,7 @@
 
 #include "framework/MDI.h"
 #include "framework/WinApp.h"
+#include "tests/app/TabTexts.h"
 #include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -212,20 +213,7 @@ protected:
     }
     bool StripShown() { return (Strip().GetStyle() & WS_VISIBLE) != 0; }
 
-    std::vector<std::string> Tabs()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < Strip().GetItemCount(); ++i) {
-            char text[512] = "";
-            TCITEMA item = {};
-            item.mask = TCIF_TEXT;
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            Strip().GetItem(i, &item);
-            texts.push_back(text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Tabs() { return shell_test::TabTexts(Strip()); }
     HWND WindowOfTab(int index)
     {
         TCITEMA item = {};
