@@ -223,7 +223,8 @@ TEST_F(PropertiesTest, TheTemplateGivesEveryControlItsTextPlaceAndStyleInTabOrde
             }
             seen.push_back(s);
         }
-        GUITHREADINFO info = {sizeof info};
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, NULL), &info);
         focus = GetDlgCtrlID(info.hwndFocus);
         Press(dialog, IDCANCEL);
@@ -242,8 +243,9 @@ TEST_F(PropertiesTest, TheTemplateGivesEveryControlItsTextPlaceAndStyleInTabOrde
         const std::string where = "control " + std::to_string(i) + " \"" + s.text + "\"";
         EXPECT_EQ(e.id, e.id == -1 ? static_cast<int>(static_cast<short>(s.id)) : s.id) << where;
         EXPECT_STRCASEEQ(e.className, s.className.c_str()) << where;
-        if (e.text)
+        if (e.text) {
             EXPECT_EQ(e.text, s.text) << where;
+        }
         EXPECT_TRUE(EqualRect(&s.expectedRect, &s.rect))
             << where << ": at " << s.rect.left << "," << s.rect.top << " " << s.rect.right - s.rect.left << "x"
             << s.rect.bottom - s.rect.top;
@@ -385,8 +387,9 @@ TEST_F(PropertiesTest, WhatThePersonEntersIsStoredCutToItsLimits)
         const Stored& value = stored[c.value];
         EXPECT_EQ(c.expected, value.type == REG_DWORD ? std::to_string(value.Number()) : value.Text()) << c.name;
         EXPECT_EQ(c.shownCall, call) << c.name;
-        if (std::string(c.value) == "GUIINTERFACE")
+        if (std::string(c.value) == "GUIINTERFACE") {
             EXPECT_EQ(static_cast<UINT>(BST_UNCHECKED), othersChecked) << c.name << ": one look at a time";
+        }
         EXPECT_EQ(6u, stored.size()) << c.name;
     }
 }
@@ -479,7 +482,7 @@ TEST_F(PropertiesTest, CancelInTheFontDialogWithoutAWholeStoredFontStoresNothing
         const char* name;
         std::string stored;
         std::string initialFont;
-    } cases[] = {{"nothing stored", ""}, {"the first 20 bytes of a font", Bytes(&big, 20)}};
+    } cases[] = {{"nothing stored", "", ""}, {"the first 20 bytes of a font", Bytes(&big, 20), ""}};
     for (Case& c : cases) {
         testing_support::ResetVornRegistry();
         if (!c.stored.empty())
