@@ -95,6 +95,7 @@ TEST_F(StartupTest, SplashComesBeforeTheMainFrameWhichIsTheMainWindowBeforeItsCr
     EXPECT_TRUE(GetWindowLongA(splashWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_TRUE(IsWindowVisible(frame->m_hWnd));
     EXPECT_EQ(TextOf(frame->m_hWnd), "VornMonitor");
+    EXPECT_NE(GetClassLongPtrA(frame->m_hWnd, GCLP_HICON), 0) << "the program's icon";
     EXPECT_EQ(GetWindowLongA(frame->m_hWnd, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
 }
