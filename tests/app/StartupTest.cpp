@@ -113,6 +113,20 @@ TEST_F(StartupTest, ChildWindowsGetMenu129AndNoAcceleratorsOfTheirOwn)
     EXPECT_EQ(theApp.mdiAccel, HACCEL(NULL)) << "the resources hold no accelerator table 129";
 }
 
+// The host connection's socket is the first of the process, so its creation makes the thread's
+// socket window: the moment of the first connect.
+TEST_F(StartupTest, SharedMenuIsLoadedBeforeTheFirstConnectWhichReachesTheHost)
+{
+    ASSERT_TRUE(started);
+    int socketWindow = IndexOfClass("VornSocketNotifier");
+    ASSERT_GE(socketWindow, 0) << "start-up connected";
+    EXPECT_EQ(g_created[socketWindow].sharedMenu, theApp.mdiMenu);
+    EXPECT_GT(socketWindow, IndexOf(theApp.m_pMainWnd->m_hWnd));
+    SOCKET host = listener->Accept();
+    ASSERT_NE(host, INVALID_SOCKET) << "the program connects to the host of its settings";
+    closesocket(host);
+}
+
 TEST_F(StartupTest, SettingsLandUnderTheProgramsKey)
 {
     ASSERT_TRUE(started);
