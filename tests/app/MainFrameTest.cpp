@@ -10,6 +10,7 @@
 #include "framework/AfxConstants.h"
 #include "kit/PaintManager.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/LoopbackListener.h"
 #include "tests/support/TestRegistry.h"
 
 namespace {
@@ -308,6 +309,29 @@ TEST_F(MainFrameTest, DestroyWithoutHostConnectionStillSavesBarAndCommandState)
     EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Bar32793"));
     EXPECT_TRUE(HasStoredValue("KITCOMMANDS", "VornMonitor"));
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(MainFrameTest, DestroyDisconnectsFromTheHostFirst)
+{
+    testing_support::LoopbackListener listener;
+    WriteSetting("ComputerName", "127.0.0.1");
+    WriteSetting("Port", listener.Port());
+    Open();
+    frame->ConnectCvn();
+    SOCKET host = listener.Accept();
+    ASSERT_NE(host, INVALID_SOCKET);
+    ASSERT_NE(frame->m_pSocket, nullptr);
+    Close();
+    DWORD timeout = 5000;
+    setsockopt(host, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
+    char byte;
+    int received;
+    do
+        received = recv(host, &byte, 1, 0);   // the port-information request, then the end
+    while (received > 0);
+    EXPECT_EQ(received, 0) << "the host sees the connection end";
+    closesocket(host);
+    EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Placement"));
 }
 
 // The shell's "open" verb for web pages, replaced for the test by a command that writes the path
