@@ -7,9 +7,15 @@ class CVornMonitorApp : public CWinApp {
 public:
     CVornMonitorApp();
 
+    // Starts the system services, the splash, the main frame and the connection to the host.
+    BOOL InitInstance() override;
+
     // The menu and accelerators that every child window gets (loaded at start-up).
     HMENU mdiMenu = NULL;
     HACCEL mdiAccel = NULL;
+
+protected:
+    void OnAppAbout();
 
     DECLARE_MESSAGE_MAP()
 };
