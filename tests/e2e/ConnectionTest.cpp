@@ -35,8 +35,9 @@ TEST(ConnectionTest, TheToggleTwiceRebuildsTheWindowsFromASecondPortInformation)
     const std::optional<inspector::RichEditContents> firstText = session.Monitor("All Ports");
     ASSERT_EQ(first.size(), 4u);
 
-    // Disconnected: the windows stay as they were, with their text.
+    // Disconnected: the host sees its client go; the windows stay as they were, with their text.
     ASSERT_TRUE(Toggle(session));
+    EXPECT_TRUE(WaitFor([&] { return session.HostOutput().find("client gone after 20 frames") != std::string::npos; }));
     EXPECT_EQ(session.Children().size(), first.size());
     for (HWND child : first)
         EXPECT_TRUE(IsWindow(child));

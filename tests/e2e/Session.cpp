@@ -98,6 +98,11 @@ void Session::StopHost()
     host_.reset();
 }
 
+std::string Session::HostOutput() const
+{
+    return host_ ? host_->Output() : "";
+}
+
 bool Session::StartProgram()
 {
     program_ = std::make_unique<testing_support::ChildProcess>(VORNMONITOR_EXE, "", VORNMONITOR_DIR);

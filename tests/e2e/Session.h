@@ -46,6 +46,8 @@ public:
     // Starts corvane-sim on a free port with the arguments, and stores its address as the host.
     bool StartHost(const std::vector<std::string>& arguments);
     void StopHost();
+    // What the stand-in host has written so far.
+    std::string HostOutput() const;
     // Starts VornMonitor.exe from its own folder; true once its main window shows.
     bool StartProgram();
     // Posts WM_CLOSE to the main window; true when the program then ends.

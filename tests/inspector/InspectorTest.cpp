@@ -65,6 +65,7 @@ protected:
 TEST_F(InspectorTest, ReadsTheFrameTitleTheChildrenTopmostFirstAndTheTabStrip)
 {
     EXPECT_EQ(Ask("title").records, (Records{{"title", "Fixture Frame"}}));
+    EXPECT_EQ(Ask("rect").records, (Records{{"rect", "50", "50", "690", "530"}}));
     EXPECT_EQ(Ask("children").records, (Records{{"child", "Stations"}, {"child", "Notes"}}));
     EXPECT_EQ(Ask("tabs").records, (Records{{"tab", "Alpha"}, {"tab", "Beta"}, {"tab", "Gamma"}, {"selected", "1"}}));
     // The process found by the start of its window's title answers the same.

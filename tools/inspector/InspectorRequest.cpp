@@ -14,7 +14,8 @@ struct ActionName {
 };
 
 constexpr ActionName kActions[] = {
-    {"title", Action::Title, 0},       {"children", Action::Children, 0}, {"richedit", Action::RichEdit, 1},
+    {"title", Action::Title, 0},       {"rect", Action::Rect, 0},         {"children", Action::Children, 0},
+    {"richedit", Action::RichEdit, 1},
     {"listview", Action::ListView, 1}, {"tabs", Action::Tabs, 0},         {"windows", Action::Windows, 0},
     {"press", Action::Press, 2},       {"command", Action::Command, 1},   {"close", Action::Close, 0},
     {"watch", Action::Watch, 2},       {"resources", Action::Resources, 0},
@@ -126,6 +127,7 @@ std::string UsageText()
            "The process is given by its id, or as the owner of the visible top-level window whose\n"
            "title starts with TEXT. Actions:\n"
            "  title                  the main window's title\n"
+           "  rect                   the main window's left, top, right and bottom on the screen\n"
            "  children               the MDI children's titles, topmost first\n"
            "  richedit CHILD         text and colour runs of the rich-edit control in the MDI child\n"
            "                         titled CHILD (\"#N\": the Nth child from the top, from 0);\n"

@@ -8,6 +8,7 @@ namespace inspector {
 
 enum class Action {
     Title,      // the main window's title
+    Rect,       // the main window's place on the screen
     Children,   // the MDI children's titles, topmost first
     RichEdit,   // the text and colour runs of the rich-edit control in one MDI child
     ListView,   // the columns and cells of the list view in one MDI child

@@ -113,6 +113,13 @@ int Act(const Request& request, DWORD processId, HWND frame)
     case Action::Title:
         Print({"title", WindowTitle(frame)});
         return kDone;
+    case Action::Rect: {
+        RECT rect = {};
+        GetWindowRect(frame, &rect);
+        Print({"rect", std::to_string(rect.left), std::to_string(rect.top), std::to_string(rect.right),
+               std::to_string(rect.bottom)});
+        return kDone;
+    }
     case Action::Children:
         for (HWND child : MdiChildren(frame))
             Print({"child", WindowTitle(child)});
