@@ -15,6 +15,8 @@
 
 // ---- Traffic monitor
 
-// ---- Heard list
+// ---- Heard list: the sort arrows of the column titles
+#define IDB_SORT_DOWN               144
+#define IDB_SORT_UP                 145
 
 // ---- Settings dialog and colour-picker button
