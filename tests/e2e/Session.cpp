@@ -190,8 +190,9 @@ long Session::CountedPackets() const
 
 void Session::Screenshot(const std::string& name) const
 {
-    CreateDirectoryA("screenshots", NULL);
-    SaveScreenshot("screenshots\\" + name + ".bmp");
+    const std::string folder = testing_support::WindowsPath(E2E_SCREENSHOT_DIR);
+    CreateDirectoryA(folder.c_str(), NULL);
+    SaveScreenshot(folder + "\\" + name + ".bmp");
 }
 
 bool WaitFor(const std::function<bool()>& condition, unsigned timeoutMs)

@@ -68,7 +68,7 @@ public:
     // The heard list's sum of its Packets column.
     long CountedPackets() const;
 
-    // Leaves a screenshot in the test's folder, screenshots\NAME.bmp.
+    // Leaves a screenshot in the build folder of these tests, screenshots/NAME.bmp.
     void Screenshot(const std::string& name) const;
 
 private:
