@@ -61,25 +61,13 @@ TEST(ConnectionTest, TheToggleTwiceRebuildsTheWindowsFromASecondPortInformation)
     session.Screenshot("connect-toggle");
 }
 
-// The prompt of the failed connect, when the process shows one.
-HWND Prompt(DWORD processId)
-{
-    for (const inspector::TopLevelWindow& window : inspector::TopLevelWindows(processId)) {
-        if (window.visible && window.className == "#32770" &&
-            std::find(window.texts.begin(), window.texts.end(), "Failed to connect to Corvane\nTry again?") !=
-                window.texts.end())
-            return window.handle;
-    }
-    return NULL;
-}
-
 TEST(ConnectionTest, AHostThatCannotBeReachedBringsThePromptAndNoLeavesTheProgramWithoutWindows)
 {
     Session session;
     e2e::StoreString("SETTINGS", "ComputerName", "no-such-host.invalid");
     ASSERT_TRUE(session.StartProgram());
     HWND prompt = NULL;
-    ASSERT_TRUE(WaitFor([&] { return (prompt = Prompt(session.ProgramId())) != NULL; }));
+    ASSERT_TRUE(WaitFor([&] { return (prompt = session.ConnectPrompt()) != NULL; }));
     session.Screenshot("unreachable-host");
 
     // Yes tries again, and fails again.
@@ -87,12 +75,12 @@ TEST(ConnectionTest, AHostThatCannotBeReachedBringsThePromptAndNoLeavesTheProgra
     ASSERT_TRUE(inspector::PressButton(session.ProgramId(), caption, "Yes"));
     HWND again = NULL;
     ASSERT_TRUE(WaitFor([&] {
-        again = Prompt(session.ProgramId());
+        again = session.ConnectPrompt();
         return again != NULL && again != prompt;
     }));
 
     ASSERT_TRUE(inspector::PressButton(session.ProgramId(), caption, "No"));
-    ASSERT_TRUE(WaitFor([&] { return Prompt(session.ProgramId()) == NULL; }));
+    ASSERT_TRUE(WaitFor([&] { return session.ConnectPrompt() == NULL; }));
     EXPECT_TRUE(session.Responsive());
     EXPECT_TRUE(session.ProgramRunning());
     EXPECT_TRUE(session.Children().empty());

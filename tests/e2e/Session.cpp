@@ -7,6 +7,7 @@
 #include "tests/support/TestRegistry.h"
 #include "tools/corvane-sim/Options.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace e2e {
@@ -103,9 +104,9 @@ std::string Session::HostOutput() const
     return host_ ? host_->Output() : "";
 }
 
-bool Session::StartProgram()
+bool Session::StartProgram(const std::string& folder)
 {
-    program_ = std::make_unique<testing_support::ChildProcess>(VORNMONITOR_EXE, "", VORNMONITOR_DIR);
+    program_ = std::make_unique<testing_support::ChildProcess>(folder + "/VornMonitor.exe", "", folder);
     return program_->Started() && WaitFor([&] { return MainWindow() != NULL; });
 }
 
@@ -135,6 +136,17 @@ bool Session::Responsive() const
     DWORD_PTR answer = 0;
     const HWND frame = MainWindow();
     return frame != NULL && SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
+}
+
+HWND Session::ConnectPrompt() const
+{
+    for (const inspector::TopLevelWindow& window : inspector::TopLevelWindows(ProgramId())) {
+        if (window.visible && window.className == "#32770" &&
+            std::find(window.texts.begin(), window.texts.end(), "Failed to connect to Corvane\nTry again?") !=
+                window.texts.end())
+            return window.handle;
+    }
+    return NULL;
 }
 
 std::vector<HWND> Session::Children() const

@@ -48,8 +48,9 @@ public:
     void StopHost();
     // What the stand-in host has written so far.
     std::string HostOutput() const;
-    // Starts VornMonitor.exe from its own folder; true once its main window shows.
-    bool StartProgram();
+    // Starts VornMonitor.exe from its own folder, or from a copy of it in another folder; true once
+    // its main window shows.
+    bool StartProgram(const std::string& folder = VORNMONITOR_DIR);
     // Posts WM_CLOSE to the main window; true when the program then ends.
     bool CloseProgram(DWORD* exitCode = nullptr);
 
@@ -58,6 +59,9 @@ public:
     HWND MainWindow() const;
     // Answers the main window in time (SendMessageTimeout).
     bool Responsive() const;
+
+    // The prompt of a failed connect, when the program shows one.
+    HWND ConnectPrompt() const;
 
     std::vector<HWND> Children() const;
     std::vector<std::string> ChildTitles() const;
