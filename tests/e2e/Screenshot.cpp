@@ -11,15 +11,9 @@ bool SaveScreenshot(const std::string& path)
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    info.biSizeImage = stride * static_cast<DWORD>(height);
+    // Bottom-up rows of 24-bit pixels, as a BMP file holds them.
+    BITMAPINFOHEADER info = {sizeof info, width, height, 1, 24, BI_RGB, stride * static_cast<DWORD>(height), 0, 0, 0, 0};
 
     const HDC screen = GetDC(NULL);
     const HDC memory = CreateCompatibleDC(screen);
