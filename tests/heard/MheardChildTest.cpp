@@ -157,4 +157,18 @@ TEST_F(HeardChildTest, TheFocusRestsOnTheHeardListWindowNotOnTheListInside)
     EXPECT_EQ(heardList->m_wndView.m_hWnd, ::GetFocus()) << "after a click on a column title";
 }
 
+TEST_F(HeardChildTest, ShowsTheSmallChildWindowIconAtBothSizes)
+{
+    ASSERT_NE(nullptr, heardList->m_hIcon);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(heardList->m_hIcon), heardList->SendMessage(WM_GETICON, ICON_SMALL));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(heardList->m_hIcon), heardList->SendMessage(WM_GETICON, ICON_BIG));
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(heardList->m_hIcon, &info));
+    BITMAP mask = {};
+    ::GetObjectA(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(16, mask.bmWidth);
+    ::DeleteObject(info.hbmMask);
+    ::DeleteObject(info.hbmColor);
+}
+
 }  // namespace
