@@ -44,8 +44,9 @@ bool Exists(const std::string& path)
 // prompts that follow with the given buttons. Counts every dialog it saw.
 class SaveDialogTyper {
 public:
-    SaveDialogTyper(std::string path, std::vector<int> prompts = {})
-        : path_(std::move(path)), prompts_(std::move(prompts)), stop_(false), seen_(0),
+    // With a flag, Save is pressed only once the flag is set.
+    SaveDialogTyper(std::string path, std::vector<int> prompts = {}, const std::atomic<bool>* ready = nullptr)
+        : path_(std::move(path)), prompts_(std::move(prompts)), ready_(ready), stop_(false), seen_(0),
           thread_([this] { Watch(); })
     {
     }
@@ -91,7 +92,7 @@ private:
             HWND name = GetDlgItem(dialog, cmb13);
             if (!name)
                 name = GetDlgItem(dialog, edt1);
-            if (!name || !IsWindowVisible(name))
+            if (!name || !IsWindowVisible(name) || (ready_ && !*ready_))
                 return false;
             SetWindowTextA(name, path_.c_str());
         } else if (static_cast<size_t>(seen_ - 1) < prompts_.size()) {
@@ -108,6 +109,7 @@ private:
 
     std::string path_;
     std::vector<int> prompts_;
+    const std::atomic<bool>* ready_;
     std::atomic<bool> stop_;
     std::atomic<int> seen_;
     std::set<HWND> answered_;
@@ -147,9 +149,10 @@ protected:
         frame->m_wndView.AddPacket(text.data(), static_cast<int>(text.size()), 0);
     }
     // Runs the command of the active monitor through the main frame while the typer answers.
-    void Command(UINT id, const std::string& path, std::vector<int> prompts = {}, int* seen = nullptr)
+    void Command(UINT id, const std::string& path, std::vector<int> prompts = {}, int* seen = nullptr,
+                 const std::atomic<bool>* ready = nullptr)
     {
-        SaveDialogTyper typer(path, std::move(prompts));
+        SaveDialogTyper typer(path, std::move(prompts), ready);
         MainFrame().SendMessage(WM_COMMAND, id);
         if (seen)
             *seen = typer.DialogsSeen();
@@ -208,6 +211,40 @@ TEST_F(MonitorCommandsTest, ASaveThatCannotCreateItsFileShowsNothingAndWritesNot
     EXPECT_EQ(1, seen) << "no message after the save dialog";
     EXPECT_FALSE(Exists(path));
     EXPECT_TRUE(IsWindow(frame_->m_hWnd)) << "the monitor lives on";
+}
+
+std::atomic<bool> g_portInfoSent(false);
+
+// A port information that the host link hands over while the save dialog is open.
+void CALLBACK SendPortInfo(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(NULL, id);
+    char text[] = "1;B:second";
+    MainFrame().OnPortInfo(text);
+    g_portInfoSent = true;
+}
+
+TEST_F(MonitorCommandsTest, APortInformationDuringTheSaveDialogWaitsUntilTheSaveIsDone)
+{
+    CMainFrame& main = MainFrame();
+    char first[] = "1;A:first";
+    main.OnPortInfo(first);
+    CChildFrame* monitor = main.m_pPortMonitor[0];
+    ASSERT_NE(nullptr, monitor);
+    const HWND monitorWindow = monitor->m_hWnd;
+    Add(monitor, "text of the first port\r");
+    monitor->MDIActivate();
+
+    g_portInfoSent = false;
+    SetTimer(NULL, 0, 10, SendPortInfo);
+    Command(ID_FILE_SAVE_AS_TEXT, base_, {}, nullptr, &g_portInfoSent);
+    EXPECT_TRUE(g_portInfoSent);
+    EXPECT_EQ("text of the first port\r\n", ReadFileBytes(base_ + ".txt")) << "saved from the view it began with";
+    EXPECT_FALSE(IsWindow(monitorWindow)) << "the held port information replaced the windows afterwards";
+    ASSERT_NE(nullptr, main.m_pPortMonitor[0]);
+    EXPECT_STREQ("second", main.m_pPortMonitor[0]->GetTitle());
+
+    monitor_test::CloseTableWindows();
 }
 
 TEST_F(MonitorCommandsTest, CancelledSaveWritesNothing)
