@@ -153,7 +153,11 @@ TEST_F(AsyncSocketTest, RefusedConnectIsReportedThroughOnConnect)
 // Waits, without dispatching, until a notification is queued for the thread's socket window.
 bool NotificationQueued()
 {
-    HWND window = FindWindowExA(HWND_MESSAGE, NULL, "VornSocketNotifier", NULL);
+    // Other test programs that run meanwhile have socket windows of their own.
+    HWND window = NULL;
+    do
+        window = FindWindowExA(HWND_MESSAGE, window, "VornSocketNotifier", NULL);
+    while (window && GetWindowThreadProcessId(window, NULL) != GetCurrentThreadId());
     const ULONGLONG deadline = GetTickCount64() + 5000;
     MSG msg;
     while (GetTickCount64() < deadline) {

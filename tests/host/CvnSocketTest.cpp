@@ -4,6 +4,8 @@
 #include "host/CvnSocket.h"
 
 #include "tests/host/RecordingOwner.h"
+#include "tests/sim/SimProcess.h"
+#include "tests/sim/WireFrames.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/MessagePump.h"
 
@@ -40,12 +42,12 @@ public:
         asks.push_back(nBufLen);
         const int got = CvnSocket::Receive(lpBuf, nBufLen, nFlags);
         if (got > 0)
-            bytesRead += got;
+            read.append(static_cast<const char*>(lpBuf), got);
         return got;
     }
 
     std::vector<int> asks;
-    std::size_t bytesRead = 0;
+    std::string read;  // every byte read, in order
 };
 
 bool Readable(SOCKET s)
@@ -91,6 +93,10 @@ protected:
         ASSERT_NE(INVALID_SOCKET, peer_);
         ASSERT_TRUE(PumpUntil([&] { return socket_->m_bConnected; }));
         ASSERT_EQ(kPortInfoRequest, testing_support::ReceiveExactly(peer_, 36));
+        int keepAlive = 0;
+        int size = sizeof keepAlive;
+        getsockopt(socket_->m_hSocket, SOL_SOCKET, SO_KEEPALIVE, reinterpret_cast<char*>(&keepAlive), &size);
+        ASSERT_NE(0, keepAlive) << "keep-alive switched on at connect";
     }
 
     // The host writes the bytes; returns once the socket has read all of them.
@@ -98,8 +104,8 @@ protected:
     {
         sent_ += bytes;
         ASSERT_TRUE(testing_support::SendAll(peer_, bytes.data(), static_cast<int>(bytes.size())));
-        ASSERT_TRUE(PumpUntil([&] { return socket_->bytesRead == sent_.size(); }))
-            << socket_->bytesRead << " of " << sent_.size() << " bytes read";
+        ASSERT_TRUE(PumpUntil([&] { return socket_->read.size() == sent_.size(); }))
+            << socket_->read.size() << " of " << sent_.size() << " bytes read";
         TakeRequests();
     }
 
@@ -268,6 +274,38 @@ TEST(CvnSocketClassTest, CarriesItsRunTimeClassWithoutDynamicCreation)
     EXPECT_FALSE(socket.m_bConnected);
     EXPECT_EQ(CvnReceiveMachine::kExpectHeader, socket.m_rx.m_rxState);
     EXPECT_EQ(RecordingOwner(), socket.m_pOwner);
+}
+
+// The stand-in host in its hostile mode, its writes cut at random: what the socket reads comes
+// out frame by frame, frames too long for the buffers dropped and none after them lost.
+TEST(CvnSocketWithHostTest, HostileTrafficOfTheStandInHostComesOutFrameByFrame)
+{
+    ASSERT_TRUE(AfxSocketInit());
+    const std::size_t frames = 200;
+    for (const char* seed : {"5", "23"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        RecordedOwnerCalls() = OwnerCalls();
+        sim_test::SimProcess sim("--rate 0 --cut random --hostile --count " + std::to_string(frames) +
+                                 " --seed " + seed);
+        ASSERT_NE(0, sim.Port()) << sim.FirstLine();
+        ObservedSocket socket(RecordingOwner());
+        ASSERT_TRUE(socket.Create(0, SOCK_STREAM, 63, NULL));
+        socket.Connect("127.0.0.1", sim.Port());
+        // The port-information answer, then every frame.
+        ASSERT_TRUE(PumpUntil([&] { return sim_test::SplitStream(socket.read).size() == frames + 1; },
+                              30000));
+
+        std::vector<HandOver> expected;
+        for (const HandOver& handOver : ExpectedHandOvers(socket.read))
+            if (handOver.what != 'm')
+                expected.push_back(handOver);
+        EXPECT_EQ(expected, RecordedOwnerCalls().handOvers);
+        EXPECT_EQ(CvnReceiveMachine::kExpectHeader, socket.m_rx.m_rxState);
+        bool tooLong = false;
+        for (const sim_test::WireFrame& frame : sim_test::SplitStream(socket.read))
+            tooLong = tooLong || frame.DataLen() > 3000;
+        EXPECT_TRUE(tooLong) << "the traffic holds frames too long for the buffers";
+    }
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ BOOL CALLBACK FindNewDialog(HWND hwnd, LPARAM lParam)
 
 }  // namespace
 
-DialogAnswerer::DialogAnswerer(std::vector<int> buttons)
-    : buttons_(std::move(buttons)), stop_(false), watcher_([this] { Watch(); })
+DialogAnswerer::DialogAnswerer(std::vector<int> buttons) : DialogAnswerer(std::move(buttons), nullptr)
+{
+}
+
+DialogAnswerer::DialogAnswerer(std::vector<int> buttons, std::function<void(HWND dialog)> beforePress)
+    : buttons_(std::move(buttons)),
+      beforePress_(std::move(beforePress)),
+      stop_(false),
+      watcher_([this] { Watch(); })
 {
 }
 
@@ -72,6 +79,8 @@ bool DialogAnswerer::AnswerOne(HWND dialog)
     if (!button || !IsWindowVisible(button))
         return false;  // not laid out yet: try again on the next round
     answered_.push_back({WindowText(dialog), WindowText(GetDlgItem(dialog, 0xFFFF)), id});
+    if (beforePress_)
+        beforePress_(dialog);
     PostMessageA(button, BM_CLICK, 0, 0);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // Presses buttons[0] in the first dialog that appears, buttons[1] in the second, and so on;
     // once the list runs out, further dialogs are left alone.
     explicit DialogAnswerer(std::vector<int> buttons);
+    // The same, calling beforePress with each dialog that it answers just before the press (on
+    // the watching thread).
+    DialogAnswerer(std::vector<int> buttons, std::function<void(HWND dialog)> beforePress);
     ~DialogAnswerer();
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
@@ -35,6 +39,7 @@ private:
     bool AnswerOne(HWND dialog);
 
     std::vector<int> buttons_;
+    std::function<void(HWND)> beforePress_;
     std::set<HWND> seen_;
     std::vector<AnsweredDialog> answered_;
     mutable std::mutex mutex_;

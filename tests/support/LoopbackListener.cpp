@@ -42,18 +42,34 @@ bool Readable(SOCKET s, unsigned timeoutMs)
 
 }  // namespace
 
-LoopbackListener::LoopbackListener() : listener_(INVALID_SOCKET), port_(0)
+LoopbackListener::LoopbackListener(unsigned short port) : listener_(INVALID_SOCKET), port_(0)
 {
     EnsureWinsock();
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address = Loopback(0);
-    if (listener_ == INVALID_SOCKET ||
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener_, 4) != 0)
+    if (listener_ == INVALID_SOCKET || !Listen(port))
         throw std::runtime_error("cannot listen on 127.0.0.1");
+    sockaddr_in address = {};
     int length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
+}
+
+// A given port may still hold connections of an earlier run that wait to time out, or belong
+// for a while to another program on this machine: it is tried again until it is free.
+bool LoopbackListener::Listen(unsigned short port)
+{
+    const sockaddr_in address = Loopback(port);
+    if (port != 0) {
+        const BOOL reuse = TRUE;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&reuse), sizeof reuse);
+    }
+    const ULONGLONG deadline = GetTickCount64() + (port != 0 ? 60000 : 0);
+    while (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (GetTickCount64() >= deadline)
+            return false;
+        Sleep(100);
+    }
+    return listen(listener_, 4) == 0;
 }
 
 LoopbackListener::~LoopbackListener()

@@ -9,7 +9,8 @@ namespace testing_support {
 
 class LoopbackListener {
 public:
-    LoopbackListener();  // binds 127.0.0.1 on a port the system picks
+    // Binds 127.0.0.1 on the port, or on one that the system picks when it is 0.
+    explicit LoopbackListener(unsigned short port = 0);
     ~LoopbackListener();
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
@@ -20,6 +21,8 @@ public:
     SOCKET Accept(unsigned timeoutMs = 5000);
 
 private:
+    bool Listen(unsigned short port);
+
     SOCKET listener_;
     unsigned short port_;
 };
