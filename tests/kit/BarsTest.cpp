@@ -390,6 +390,45 @@ TEST_F(BarsTest, TheBarStateComesBackInANewFrame)
     EXPECT_EQ(ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd).TopLeft(), floated.TopLeft());
 }
 
+TEST_F(BarsTest, AHostileStoredBarStateLeavesEveryBarDockedOrFloatingOnTheScreen)
+{
+    // The stored form of one bar: side, row, offset, visibility, floating rectangle.
+    struct StoredBar {
+        DWORD side;
+        LONG row, offset, visible;
+        RECT floatRect;
+    };
+    const char* section = "KITBARS\\VornMonitor";
+    StoredBar noSide = {0x12345, 0, 0, 1, {-100000, -100000, 100000, 100000}};
+    StoredBar farRow = {CBRS_ALIGN_TOP, 0x7FFFFFFF, -5000, 1, {0, 0, 0, 0}};
+    BYTE shortRecord[3] = {1, 2, 3};
+    WINDOWPLACEMENT placement = {};
+    placement.length = 7;
+    placement.showCmd = SW_SHOWMAXIMIZED;
+    CWinApp& app = App();
+    app.WriteProfileBinary(section, "Bar59392", reinterpret_cast<LPBYTE>(&noSide), sizeof noSide);
+    app.WriteProfileBinary(section, "Bar32793", reinterpret_cast<LPBYTE>(&farRow), sizeof farRow);
+    app.WriteProfileBinary(section, "Bar59393", shortRecord, sizeof shortRecord);
+    app.WriteProfileBinary(section, "Placement", reinterpret_cast<LPBYTE>(&placement), sizeof placement);
+    // Closing would store the state anew; the frame is destroyed without its shutdown.
+    frame->CMDIFrameWnd::DestroyWindow();
+    App().m_pMainWnd = nullptr;
+    Pump();
+    frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+
+    EXPECT_TRUE(frame->stateLoaded);
+    ASSERT_TRUE(frame->m_wndToolBar.IsFloating()) << "no side to dock on";
+    CRect floating = ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd);
+    CRect screen(0, 0, ::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    EXPECT_TRUE(screen.PtInRect(floating.TopLeft())) << "kept on the screen";
+    EXPECT_EQ(frame->m_wndMenuBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(frame->m_wndMenuBar), 0);
+    EXPECT_GE(ScreenRect(frame->m_wndMenuBar.m_hWnd).left, ClientScreenRect(frame->m_hWnd).left);
+    EXPECT_TRUE(frame->m_wndStatusBar.IsVisible()) << "a record of another size is ignored";
+    EXPECT_EQ(frame->m_wpSaved.showCmd, 0u) << "a placement of another length is ignored";
+}
+
 TEST_F(BarsTest, SwitchingTheLookRepaintsTheBarsInTheNewLook)
 {
     struct Case {
