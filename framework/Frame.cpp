@@ -1,7 +1,5 @@
 #include "framework/Frame.h"
 
-#include <functional>
-
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -303,28 +301,32 @@ CControlBar* FindInOwnedWindows(HWND frame, const BarMatch& match)
     return search.found;
 }
 
-// The frame's first bar that matches, docked or floating.
-CControlBar* FindBar(HWND frame, const BarMatch& match)
+}  // namespace
+
+CControlBar* CFrameWnd::FindControlBar(const std::function<bool(CControlBar*)>& match) const
 {
-    CControlBar* bar = FindDescendant(frame, match);
-    return bar ? bar : FindInOwnedWindows(frame, match);
+    CControlBar* bar = FindDescendant(m_hWnd, match);
+    return bar ? bar : FindInOwnedWindows(m_hWnd, match);
 }
 
-}  // namespace
+void CFrameWnd::ForEachControlBar(const std::function<void(CControlBar*)>& visit) const
+{
+    FindControlBar([&visit](CControlBar* bar) {
+        visit(bar);
+        return false;
+    });
+}
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
 {
-    return FindBar(m_hWnd, [nID](CControlBar* bar) {
+    return FindControlBar([nID](CControlBar* bar) {
         return static_cast<UINT>(::GetDlgCtrlID(bar->m_hWnd)) == nID;
     });
 }
 
 void CFrameWnd::NotifyBarsMenuChanged()
 {
-    FindBar(m_hWnd, [](CControlBar* bar) {
-        bar->OnFrameMenuChanged();
-        return false;
-    });
+    ForEachControlBar([](CControlBar* bar) { bar->OnFrameMenuChanged(); });
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)

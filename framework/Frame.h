@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "framework/Wnd.h"
 
 class CView;
@@ -45,6 +47,9 @@ public:
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     CControlBar* GetControlBar(UINT nID);
+    // The frame's first bar, docked inside it or floating in a window it owns, that matches.
+    CControlBar* FindControlBar(const std::function<bool(CControlBar*)>& match) const;
+    void ForEachControlBar(const std::function<void(CControlBar*)>& visit) const;
     // Tells every bar of the frame, docked or floating, that the frame shows another menu.
     void NotifyBarsMenuChanged();
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
