@@ -329,6 +329,7 @@ void CFrameWnd::NotifyBarsMenuChanged()
     ForEachControlBar([](CControlBar* bar) { bar->OnFrameMenuChanged(); });
 }
 
+// bDelay is not needed: the layout runs at once, and no caller changes several bars in a row.
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
     pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
@@ -354,14 +355,31 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(bar->IsVisible());
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+DWORD AfxDockSide(const CControlBar* pBar, UINT nDockBarID)
 {
     const DWORD sides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-    DWORD side = nDockBarID ? 0 : pBar->m_dwStyle & CBRS_ALIGN_ANY;
+    if (nDockBarID >= AFX_IDW_DOCKBAR_TOP && nDockBarID <= AFX_IDW_DOCKBAR_RIGHT)
+        return sides[nDockBarID - AFX_IDW_DOCKBAR_TOP];
+    DWORD side = pBar->m_dwStyle & pBar->m_dwDockStyle & CBRS_ALIGN_ANY;
     for (DWORD candidate : sides) {
-        if (!side && (pBar->m_dwDockStyle & candidate))
-            side = candidate;
+        if (side & candidate)
+            return candidate;
     }
+    for (DWORD candidate : sides) {
+        if (pBar->m_dwDockStyle & candidate)
+            return candidate;
+    }
+    return 0;
+}
+
+// Without an installed docking the frame keeps one bar per band, so lpRect has nothing to place.
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    if (m_pDocking) {
+        m_pDocking->DockControlBar(pBar, nDockBarID, lpRect);
+        return;
+    }
+    DWORD side = AfxDockSide(pBar, nDockBarID);
     if (side)
         pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | side;
     pBar->m_pDockSite = this;
@@ -376,6 +394,13 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
+
+void CControlBar::EnableDocking(DWORD dwDockStyle)
+{
+    m_dwDockStyle = dwDockStyle;
+    if (m_pDockSite && m_pDockSite->GetDocking())
+        m_pDockSite->GetDocking()->OnDockingEnabled(this);
+}
 
 CSize CControlBar::CalcFixedLayout(BOOL, BOOL)
 {

@@ -349,6 +349,48 @@ TEST_F(BarsTest, EscapeCancelsAGripperDragWithTheRealKeyboardLeavingTheBarAndNoO
     EXPECT_EQ(ScreenRect(bar.m_hWnd), before);
 }
 
+TEST_F(BarsTest, ABarIsDockedWhenItsDockingIsEnabledAndWhereDockControlBarSays)
+{
+    // A second toolbar made after the frame's docking: no layout pass is needed to dock it.
+    auto* extra = new CExtToolControlBar;
+    ASSERT_TRUE(extra->Create(NULL, frame, 4711, 0x5640283C));
+    ASSERT_TRUE(extra->LoadToolBar(128));
+    extra->EnableDocking(CBRS_ALIGN_ANY);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(*extra), 2) << "a row of its own below the menu bar and the toolbar";
+
+    kit::DockSite* site = kit::DockSite::For(frame);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site, frame->GetDocking()) << "the frame owns its docking";
+    CRect left = ScreenRect(site->Area(CBRS_ALIGN_LEFT)->m_hWnd);
+    CRect place(left.TopLeft(), CSize(30, 200));
+    place.OffsetRect(0, 12);
+    frame->DockControlBar(extra, AFX_IDW_DOCKBAR_LEFT, &place);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    // The side's area moved up with the top row that the bar left.
+    EXPECT_EQ(ScreenRect(extra->m_hWnd).top - ScreenRect(site->Area(CBRS_ALIGN_LEFT)->m_hWnd).top, 12)
+        << "at the rectangle's place along the side";
+
+    // Onto the toolbar's row, to the right of the toolbar.
+    CRect tools = ScreenRect(frame->m_wndToolBar.m_hWnd);
+    CRect beside(CPoint(tools.right + 20, tools.top), CSize(100, tools.Height()));
+    frame->DockControlBar(extra, AFX_IDW_DOCKBAR_TOP, &beside);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(*extra), Row(frame->m_wndToolBar));
+    EXPECT_LE(ScreenRect(frame->m_wndToolBar.m_hWnd).right, ScreenRect(extra->m_hWnd).left);
+
+    // Docking it by its own side again leaves it in its row.
+    frame->DockControlBar(extra, 0, nullptr);
+    EXPECT_EQ(Row(*extra), Row(frame->m_wndToolBar));
+
+    // The bar outlives its frame: it no longer belongs to it and goes on its own.
+    CloseFrame(frame);
+    EXPECT_EQ(extra->m_pDockSite, nullptr);
+    delete extra;
+    frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+}
+
 TEST_F(BarsTest, AFloatingBarsCloseBoxHidesItAndItsCommandShowsItAgain)
 {
     CExtMenuControlBar& bar = frame->m_wndMenuBar;
