@@ -2,9 +2,13 @@
 // host's port information fills.
 #pragma once
 
+#include <string>
+
 #include "app/MDITabs.h"
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
+#include "kit/StatusBar.h"
+#include "kit/ToolBar.h"
 
 class CvnSocket;
 class CChildFrame;
@@ -17,6 +21,18 @@ public:
 
     CMainFrame();
     ~CMainFrame() override;
+
+    // Marks the frame as closing, disconnects and saves the bar and command state first.
+    BOOL DestroyWindow() override;
+    // The menu bar gets the first look at every message.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The placement stored at the last shutdown applies at the first activation only.
+    void ActivateFrame(int nCmdShow = -1) override;
+    // Keeps the tab strip in line with the child windows.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    // Installs the look that the setting GUIINTERFACE names, unless it is installed already.
+    void SetGuiInterface();
 
     // Host connection (connection life).
     void ConnectCvn();
@@ -43,7 +59,10 @@ public:
         CMainFrame* m_pFrame;
     };
 
+    WINDOWPLACEMENT m_wpSaved = {};
     CExtMenuControlBar m_wndMenuBar;
+    CExtStatusControlBar m_wndStatusBar;
+    CExtToolControlBar m_wndToolBar;
 
     CvnSocket* m_pSocket = nullptr;
     int m_nPorts = 0;
@@ -55,11 +74,21 @@ public:
     CMDITabs m_wndMDITabs;
 
 protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnHelp();
+    BOOL OnBarCheck(UINT nID);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnConnectCvn();
     void OnUpdateConnectCvn(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Window table: the windows of the last port information go, the new set comes.
+    void DestroyPortWindows();
+    void CreatePortWindows();
+
     int m_nModalCommands = 0;
+    std::string m_strHeldPortInfo;   // the latest port information held while a guard is set
+    bool m_bPortInfoHeld = false;
 };

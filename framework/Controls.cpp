@@ -81,6 +81,14 @@ int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int
 
 int CListCtrl::InsertItem(const LVITEMA* pItem) { return static_cast<int>(SendItem(this, LVM_INSERTITEMA, 0, pItem)); }
 BOOL CListCtrl::Update(int nItem) { return SendMessage(LVM_UPDATE, nItem) != 0; }
+
+DWORD_PTR CListCtrl::GetItemData(int nItem) const
+{
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = nItem;
+    return SendItem(this, LVM_GETITEMA, 0, &item) ? static_cast<DWORD_PTR>(item.lParam) : 0;
+}
 int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) { return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle)); }
 int CListCtrl::GetColumnWidth(int nCol) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, nCol)); }

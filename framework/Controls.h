@@ -61,6 +61,7 @@ public:
                      int nSubItem = -1);
     int InsertItem(const LVITEMA* pItem);  // the new row's index, or -1
     BOOL Update(int nItem);                // repaints the row, asking again for its texts
+    DWORD_PTR GetItemData(int nItem) const;  // the row's item data; 0 for no such row
     int GetItemCount() const;
     DWORD SetExtendedStyle(DWORD dwNewStyle);  // exactly these extended styles; the old ones
     int GetColumnWidth(int nCol) const;

@@ -173,6 +173,8 @@ TEST_F(ListCtrlTest, SortingReordersRowsByTheirItemData)
     EXPECT_EQ(0, RowData(1));
     EXPECT_EQ(2, RowData(2));
     EXPECT_EQ("3", CellText(2, 0));
+    EXPECT_EQ(1u, parent.list.GetItemData(0));
+    EXPECT_EQ(2u, parent.list.GetItemData(2));
 }
 
 TEST_F(ListCtrlTest, ColumnWidthsRoundTrip)

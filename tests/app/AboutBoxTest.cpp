@@ -1,0 +1,129 @@
+// The about box: its caption, icon, text and button, and the four ways to close it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/AboutDlg.h"
+#include "app/VornMonitorApp.h"
+#include "framework/AfxConstants.h"
+#include "tests/app/ShellTestSupport.h"
+
+namespace {
+
+using namespace shell_test;
+
+// What the dialog showed, as read from its windows.
+struct Shown {
+    std::string caption;
+    std::string text;
+    std::string button;
+    bool defaultButton = false;
+    bool icon = false;
+};
+
+enum class Closing { OkButton, EnterKey, EscapeKey, CloseBox };
+
+void PostKey(HWND hWnd, UINT vk)
+{
+    PostMessageA(hWnd, WM_KEYDOWN, vk, 1);
+    PostMessageA(hWnd, WM_KEYUP, vk, 1 | (3u << 30));
+}
+
+// Waits on its own thread for this process's about box, reads it, then closes it as a person
+// would.
+class AboutBoxUser {
+public:
+    explicit AboutBoxUser(Closing closing) : thread_([this, closing] { Run(closing); }) {}
+    ~AboutBoxUser() { thread_.join(); }
+    Shown shown;
+    std::atomic<bool> found{false};
+
+private:
+    static HWND FindBox()
+    {
+        HWND box = NULL;
+        for (int i = 0; i < 500 && !box; ++i) {
+            HWND candidate = FindWindowA(MAKEINTRESOURCEA(32770), "About VornMonitor");
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (candidate && process == GetCurrentProcessId() && IsWindowVisible(candidate))
+                box = candidate;
+            else
+                Sleep(10);
+        }
+        return box;
+    }
+
+    void Run(Closing closing)
+    {
+        HWND box = FindBox();
+        if (!box)
+            return;
+        shown.caption = TextOf(box);
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            LONG style = GetWindowLongA(child, GWL_STYLE);
+            if (ClassOf(child) == "Button") {
+                shown.button = TextOf(child);
+                shown.defaultButton = (style & 0x0F) == BS_DEFPUSHBUTTON;
+            } else if ((style & SS_TYPEMASK) == SS_ICON) {
+                shown.icon = SendMessageA(child, STM_GETICON, 0, 0) != 0;
+            } else {
+                shown.text = TextOf(child);
+            }
+        }
+        found = true;
+        HWND ok = GetDlgItem(box, IDOK);
+        switch (closing) {
+        case Closing::OkButton:
+            PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            PostMessageA(ok, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+            break;
+        case Closing::EnterKey:
+            PostKey(ok, VK_RETURN);
+            break;
+        case Closing::EscapeKey:
+            PostKey(ok, VK_ESCAPE);
+            break;
+        case Closing::CloseBox:
+            PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        }
+    }
+
+    std::thread thread_;
+};
+
+TEST(AboutBoxTest, AboutCommandShowsCaptionIconVersionAndOneDefaultOkButton)
+{
+    AboutBoxUser user(Closing::OkButton);
+    EXPECT_TRUE(theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));
+    ASSERT_TRUE(user.found) << "no about box appeared";
+    EXPECT_EQ(user.shown.caption, "About VornMonitor");
+    EXPECT_EQ(user.shown.text, "VornMonitor Version 2005.2");
+    EXPECT_EQ(user.shown.button, "OK");
+    EXPECT_TRUE(user.shown.defaultButton);
+    EXPECT_TRUE(user.shown.icon) << "the static icon holds the program's icon";
+}
+
+TEST(AboutBoxTest, ClosesWithOkEnterEscapeAndTheCloseBox)
+{
+    struct Case {
+        Closing closing;
+        INT_PTR result;
+        const char* name;
+    };
+    const Case cases[] = {{Closing::OkButton, IDOK, "OK"},
+                          {Closing::EnterKey, IDOK, "Enter"},
+                          {Closing::EscapeKey, IDCANCEL, "Escape"},
+                          {Closing::CloseBox, IDCANCEL, "close box"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AboutBoxUser user(c.closing);
+        CAboutDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_TRUE(user.found);
+    }
+}
+
+}  // namespace

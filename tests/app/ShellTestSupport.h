@@ -1,0 +1,36 @@
+// What the shell's tests share: the program's settings in the registry, a message loop that
+// runs as the application's does, and the main frame made as start-up makes it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+class CMainFrame;
+
+namespace shell_test {
+
+// Writes a value of the program's SETTINGS section straight into the registry, as a stored
+// setting of an earlier run.
+void WriteSetting(const char* name, DWORD value);
+void WriteSetting(const char* name, const char* value);
+// Whether the program's key holds the value HKCU\Software\VornMonitor\VornMonitor\<section>\<name>.
+bool HasStoredValue(const char* section, const char* name);
+
+// Runs the queue as the application's message loop does (pre-translation, then translation and
+// dispatch, idle-time command update) until done() holds; false when the time ran out first.
+bool PumpAppUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
+void PumpApp(unsigned milliseconds);
+
+// The application's profile under the program's key, as start-up sets it.
+void UseProgramKey();
+// A main frame made, made the main window and loaded as start-up does; null when it failed.
+CMainFrame* LoadMainFrame();
+// Destroys the main window, as closing the program does.
+void DestroyMainFrame(CMainFrame* frame);
+
+std::string ClassOf(HWND hWnd);
+std::string TextOf(HWND hWnd);
+
+}  // namespace shell_test

@@ -1,0 +1,160 @@
+// The heard list's frame under Wine in an MDI main frame with a menu bar: every way of closing a
+// window leaves the heard list open with its rows, while it closes an ordinary child window; the
+// monitors' commands are not offered, "&Close" is and does nothing; the focus rests on the
+// heard-list window.
+#include "heard/MheardChild.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/heard/HeardFrame.h"
+#include "tests/support/TestRegistry.h"
+
+namespace {
+
+using namespace heard_test;
+
+const char kFrame[] = " 1:Fm AB1CD To AB2EF <UI pid=F0 Len=12 >[14:03:27]\rhello\r";
+
+// A child window that the user can close, as a monitor is: "&Close" sends it WM_CLOSE.
+class ClosableChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(ClosableChild)
+protected:
+    void OnFileClose() { SendMessage(WM_CLOSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(ClosableChild, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(ClosableChild, CMDIChildWnd)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+END_MESSAGE_MAP()
+
+INPUT Key(WORD vk, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+class HeardChildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetVornRegistry();
+        frame = OpenMainFrame();
+        ASSERT_NE(nullptr, frame);
+        heardList = OpenHeardList(frame);
+        ASSERT_NE(nullptr, heardList);
+        heardList->m_wndView.AddPacket(kFrame, static_cast<int>(sizeof kFrame - 1), 1);
+        ::SetForegroundWindow(frame->m_hWnd);
+        Pump();
+    }
+    void TearDown() override { CloseMainFrame(frame); }
+
+    // An ordinary child window beside the heard list, which the same requests do close.
+    CMDIChildWnd* OpenOrdinaryChild()
+    {
+        auto* child = frame->CreateNewChild(RUNTIME_CLASS(ClosableChild), 129, ChildMenu(), NULL);
+        Pump();
+        return child;
+    }
+    void Activate(CMDIChildWnd* child)
+    {
+        child->MDIActivate();
+        Pump();
+    }
+    // The enabled state of a command in a popup of the child menu, as the frame updates it when
+    // the popup opens.
+    bool Offered(int popup, UINT id)
+    {
+        HMENU menu = ::GetSubMenu(ChildMenu(), popup);
+        frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), popup);
+        return !(::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
+    }
+
+    HeardMainFrame* frame = nullptr;
+    MheardChild* heardList = nullptr;
+};
+
+struct ClosePath {
+    const char* name;
+    std::function<void(HeardMainFrame*, CMDIChildWnd*)> request;
+};
+
+TEST_F(HeardChildTest, NoWayOfClosingAWindowClosesTheHeardList)
+{
+    const ClosePath paths[] = {
+        {"File Close", [](HeardMainFrame* f, CMDIChildWnd*) { f->SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
+        {"close box and system menu",
+         [](HeardMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_SYSCOMMAND, SC_CLOSE); }},
+        {"Ctrl+F4",
+         [](HeardMainFrame*, CMDIChildWnd* c) {
+             c->SetFocus();
+             INPUT keys[] = {Key(VK_CONTROL, false), Key(VK_F4, false), Key(VK_F4, true), Key(VK_CONTROL, true)};
+             ::SendInput(4, keys, sizeof(INPUT));
+         }},
+        {"the menu bar's close button of a maximised child",
+         [](HeardMainFrame* f, CMDIChildWnd* c) {
+             c->ShowWindow(SW_SHOWMAXIMIZED);
+             Pump();
+             CRect close = f->m_wndMenuBar.GetMdiButtonRect(2);
+             const LPARAM at = MAKELPARAM(close.left + 3, close.top + 3);
+             f->m_wndMenuBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+             f->m_wndMenuBar.SendMessage(WM_LBUTTONUP, 0, at);
+         }},
+        {"WM_CLOSE", [](HeardMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_CLOSE); }},
+    };
+    for (const ClosePath& path : paths) {
+        SCOPED_TRACE(path.name);
+        CMDIChildWnd* ordinary = OpenOrdinaryChild();
+        ASSERT_NE(nullptr, ordinary);
+        HWND ordinaryWindow = ordinary->m_hWnd;
+        Activate(ordinary);
+        path.request(frame, ordinary);
+        Pump(150);
+        EXPECT_FALSE(::IsWindow(ordinaryWindow)) << "the request does close an ordinary window";
+
+        Activate(heardList);
+        path.request(frame, heardList);
+        Pump(150);
+        ASSERT_TRUE(::IsWindow(heardList->m_hWnd));
+        EXPECT_EQ(heardList, CWnd::FromHandlePermanent(heardList->m_hWnd));
+        EXPECT_EQ(1, RowCount(ListOf(heardList)));
+        EXPECT_EQ("AB1CD", Cell(ListOf(heardList), 0, 1));
+        heardList->ShowWindow(SW_RESTORE);
+        Pump();
+    }
+}
+
+TEST_F(HeardChildTest, OffersCloseButNotTheMonitorsCommands)
+{
+    const int file = 0, edit = 1;
+    Activate(heardList);
+    EXPECT_TRUE(Offered(file, ID_FILE_CLOSE));
+    EXPECT_FALSE(Offered(file, ID_FILE_SAVE));
+    EXPECT_FALSE(Offered(file, 32804));
+    EXPECT_FALSE(Offered(file, ID_FILE_PRINT));
+    EXPECT_FALSE(Offered(edit, ID_EDIT_COPY));
+}
+
+TEST_F(HeardChildTest, TheFocusRestsOnTheHeardListWindowNotOnTheListInside)
+{
+    CMDIChildWnd* ordinary = OpenOrdinaryChild();
+    ASSERT_NE(nullptr, ordinary);
+    Activate(ordinary);
+    ASSERT_NE(heardList->m_wndView.m_hWnd, ::GetFocus());
+    Activate(heardList);
+    EXPECT_EQ(heardList->m_wndView.m_hWnd, ::GetFocus());
+
+    HWND list = ListOf(heardList);
+    ::SetFocus(list);
+    ClickColumn(list, 1);
+    EXPECT_EQ(heardList->m_wndView.m_hWnd, ::GetFocus()) << "after a click on a column title";
+}
+
+}  // namespace
