@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace corvane_sim {
 
@@ -24,10 +25,13 @@ void ClientSession::Run()
 {
     for (;;) {
         if (!ServeRequests(MillisecondsToNextBatch()))
-            return;
+            break;
         if (MillisecondsToNextBatch() == 0 && !SendBatch())
-            return;
+            break;
     }
+    // For a benchmark or test that compares what the client counted with what it was sent.
+    std::printf("client gone after %llu frames\n", static_cast<unsigned long long>(framesSent_));
+    std::fflush(stdout);
 }
 
 long ClientSession::MillisecondsToNextBatch() const
@@ -80,6 +84,7 @@ bool ClientSession::SendBatch()
     for (const std::string& write : batch.writes)
         if (!Send(write))
             return false;
+    framesSent_ += static_cast<std::uint64_t>(batch.frames);
     if (rate_ > 0)
         dueMicroseconds_ = std::max(dueMicroseconds_, NowMicroseconds()) + batch.frames * 1000000ULL / rate_;
     return true;

@@ -17,7 +17,8 @@ public:
     // rate: frames per second, 0 for as fast as the socket takes them.
     ClientSession(SOCKET client, const TrafficPlan& plan, unsigned rate, std::uint64_t entropy);
 
-    // Returns when the client has gone.
+    // Returns when the client has gone, after writing "client gone after N frames" on stdout, N
+    // being the frames sent to it in whole.
     void Run();
 
 private:
@@ -37,6 +38,7 @@ private:
     bool monitoring_ = false;
     bool feedDone_ = false;
     ULONGLONG dueMicroseconds_ = 0;
+    std::uint64_t framesSent_ = 0;
 };
 
 }  // namespace corvane_sim

@@ -1,0 +1,141 @@
+#include "bench/flood/FloodFloor.h"
+
+#include <richedit.h>
+
+#include <string>
+
+namespace flood {
+
+namespace {
+
+constexpr size_t kSocketRead = 1400;
+constexpr COLORREF kHeadColour = 0xFF0000;
+
+void SetColour(HWND edit, COLORREF colour)
+{
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    if (!(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == colour)
+        return;
+    format.dwMask = CFM_COLOR;
+    format.dwEffects = 0;
+    format.crTextColor = colour;
+    SendMessageA(edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+void CaretToEnd(HWND edit)
+{
+    const LRESULT end = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+    CHARRANGE range = {static_cast<LONG>(end), static_cast<LONG>(end)};
+    SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+// The monitor's append of one frame whose lines end with CR: line ends made LF, the oldest text
+// trimmed over the limit, the header line and the data inserted in their colours, the view
+// following the newest text.
+void Append(HWND edit, const std::string& text, int lineLimit)
+{
+    std::string fixed = text;
+    for (char& c : fixed)
+        c = c == '\r' ? '\n' : c;
+    const size_t headerEnd = fixed.find('\n');
+    const std::string header = fixed.substr(0, headerEnd) + "\n";
+    const std::string data = headerEnd == std::string::npos ? "" : fixed.substr(headerEnd + 1);
+
+    CHARRANGE selection;
+    SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    GETTEXTLENGTHEX lengthQuery = {GTL_DEFAULT, CP_ACP};
+    SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
+    SendMessageA(edit, EM_SETREADONLY, FALSE, 0);
+    if (SendMessageA(edit, EM_GETLINECOUNT, 0, 0) > lineLimit) {
+        SendMessageA(edit, EM_HIDESELECTION, TRUE, 0);
+        CHARRANGE oldest = {0, static_cast<LONG>(fixed.size())};
+        SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&oldest));
+        SendMessageA(edit, WM_CLEAR, 0, 0);
+    }
+    CaretToEnd(edit);
+    SetColour(edit, kHeadColour);
+    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(header.c_str()));
+    CaretToEnd(edit);
+    if (!data.empty()) {
+        SetColour(edit, GetSysColor(COLOR_WINDOWTEXT));
+        SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(data.c_str()));
+    }
+    CaretToEnd(edit);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
+}
+
+void PumpQueue()
+{
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+HWND CreateMonitor(HWND parent, SIZE size)
+{
+    const HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "",
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE |
+                                          ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_SAVESEL | ES_SELECTIONBAR,
+                                      0, 0, size.cx, size.cy, parent, NULL, GetModuleHandleA(NULL), NULL);
+    SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    return edit;
+}
+
+}  // namespace
+
+FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int ports, SIZE clientSize, int lineLimit)
+{
+    LoadLibraryA("riched20.dll");
+    const HWND window = CreateWindowExA(0, "Static", "flood floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                                        0, 0, clientSize.cx + 16, clientSize.cy + 40, NULL, NULL,
+                                        GetModuleHandleA(NULL), NULL);
+    // The port controls lie behind the visible one, which is created last and so on top.
+    std::vector<HWND> portControls;
+    for (int port = 0; port < ports; ++port)
+        portControls.push_back(CreateMonitor(window, clientSize));
+    const HWND all = CreateMonitor(window, clientSize);
+    SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+
+    FloorFigures figures;
+    LARGE_INTEGER frequency, start = {}, end;
+    QueryPerformanceFrequency(&frequency);
+    bool measuring = false;
+    for (size_t next = 0; next < frames.size();) {
+        for (HWND edit : portControls)
+            SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(all, WM_SETREDRAW, FALSE, 0);
+        size_t burstBytes = 0;
+        for (; next < frames.size() && burstBytes < kSocketRead; ++next) {
+            const sim_test::WireFrame& frame = frames[next];
+            burstBytes += frame.header.size() + frame.text.size();
+            const int port = frame.Port();
+            if (port >= 0 && port < ports)
+                Append(portControls[port], frame.text, lineLimit);
+            Append(all, frame.text, lineLimit);
+            if (measuring)
+                ++figures.frames;
+        }
+        for (HWND edit : portControls)
+            SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
+        SendMessageA(all, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(all, NULL, FALSE);
+        PumpQueue();
+        if (!measuring && SendMessageA(all, EM_GETLINECOUNT, 0, 0) > lineLimit) {
+            measuring = true;
+            QueryPerformanceCounter(&start);
+        }
+    }
+    QueryPerformanceCounter(&end);
+    if (figures.frames > 0)
+        figures.framesPerSecond = static_cast<double>(figures.frames) * static_cast<double>(frequency.QuadPart) /
+                                  static_cast<double>(end.QuadPart - start.QuadPart);
+    DestroyWindow(window);
+    return figures;
+}
+
+}  // namespace flood

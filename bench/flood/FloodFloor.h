@@ -1,0 +1,23 @@
+// The floor of the flood benchmark: the program's appends done on bare rich-edit controls of the
+// program's sizes, in one process, with redrawing suspended and one repaint per burst.
+#pragma once
+
+#include "tests/sim/WireFrames.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace flood {
+
+struct FloorFigures {
+    double framesPerSecond = 0;
+    long frames = 0;  // frames measured, after the visible control was full
+};
+
+// Appends every frame to the control of its port and to the visible "all ports" control, in
+// bursts of what one socket read delivers, in a window of the given client size; measures the
+// frames after the visible control has reached its line limit.
+FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int ports, SIZE clientSize, int lineLimit);
+
+}  // namespace flood

@@ -1,0 +1,271 @@
+// The flood benchmark: corvane-sim at increasing rates on 8 ports against VornMonitor.exe as a
+// user runs it, and the floor of the same appends on bare rich-edit controls in one process.
+// Prints, per rate, the frames the program keeps up with, its worst response time, and its
+// memory and object counts after 10,000 and after 200,000 frames. Not a test: it measures.
+//
+// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...]
+#include "bench/flood/FloodFloor.h"
+#include "tests/e2e/Session.h"
+#include "tests/e2e/Settings.h"
+#include "tests/support/LoopbackListener.h"
+
+#include <richedit.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <future>
+#include <sstream>
+
+namespace {
+
+using e2e::Session;
+using e2e::WaitFor;
+
+const std::string kPorts = "8;1:p1;2:p2;3:p3;4:p4;5:p5;6:p6;7:p7;8:p8";
+constexpr int kLineLimit = 1000;
+constexpr unsigned kFillPatience = 600000;
+
+struct Plan {
+    unsigned minuteSeconds = 60;
+    long longFrames = 200000;
+    std::vector<unsigned> rates = {50, 100, 200, 400, 800, 1600, 2000};
+};
+
+Plan ReadPlan(int argc, char** argv)
+{
+    Plan plan;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--minute")
+            plan.minuteSeconds = static_cast<unsigned>(std::atoi(argv[i + 1]));
+        else if (option == "--long")
+            plan.longFrames = std::atol(argv[i + 1]);
+        else if (option == "--rates") {
+            plan.rates.clear();
+            std::istringstream list(argv[i + 1]);
+            for (std::string rate; std::getline(list, rate, ',');)
+                plan.rates.push_back(static_cast<unsigned>(std::atoi(rate.c_str())));
+        }
+    }
+    return plan;
+}
+
+std::vector<std::string> SimArguments(unsigned rate)
+{
+    return {"--seed", "1", "--rate", std::to_string(rate), "--ports", kPorts};
+}
+
+double Seconds(ULONGLONG fromMs)
+{
+    return static_cast<double>(GetTickCount64() - fromMs) / 1000.0;
+}
+
+// The sim alone, its frames drained by a client that keeps up with anything: what it can send.
+double SimCapacity(unsigned rate, unsigned seconds)
+{
+    Session session;
+    if (!session.StartHost(SimArguments(rate)))
+        return 0;
+    const std::optional<DWORD> port = e2e::StoredNumber("SETTINGS", "Port");
+    const SOCKET client = testing_support::ConnectLoopback(static_cast<unsigned short>(port.value_or(0)));
+    if (client == INVALID_SOCKET)
+        return 0;
+    char request[36] = {};
+    request[4] = 'G';
+    testing_support::SendAll(client, request, sizeof request);
+    request[4] = 'm';
+    testing_support::SendAll(client, request, sizeof request);
+    std::string held;
+    long frames = -1;  // the port information's answer is not counted
+    const ULONGLONG start = GetTickCount64();
+    char buffer[65536];
+    while (Seconds(start) < seconds) {
+        const int received = recv(client, buffer, sizeof buffer, 0);
+        if (received <= 0)
+            break;
+        held.append(buffer, static_cast<size_t>(received));
+        std::string rest;
+        frames += static_cast<long>(sim_test::SplitStream(held, &rest).size());
+        held.swap(rest);
+    }
+    closesocket(client);
+    return static_cast<double>(frames) / Seconds(start);
+}
+
+HWND AllPortsControl(const Session& session)
+{
+    const HWND child = session.Child("All Ports");
+    return child != NULL ? inspector::FindDescendant(child, "RichEdit") : NULL;
+}
+
+long AllPortsLines(const Session& session)
+{
+    DWORD_PTR lines = 0;
+    const HWND control = AllPortsControl(session);
+    if (control == NULL || !SendMessageTimeoutA(control, EM_GETLINECOUNT, 0, 0, SMTO_NORMAL, 10000, &lines))
+        return 0;
+    return static_cast<long>(lines);
+}
+
+// The monitored frames among the first `sent` frames of the seeded traffic.
+long MonitoredAmongFirst(unsigned long long sent)
+{
+    std::vector<std::string> arguments = SimArguments(0);
+    arguments.insert(arguments.end(), {"--count", std::to_string(sent)});
+    long monitored = 0;
+    for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments))
+        monitored += frame.Monitored() ? 1 : 0;
+    return monitored;
+}
+
+// The frames the host had sent when its client went, from its report.
+unsigned long long FramesSentToClient(const Session& session)
+{
+    const std::string output = session.HostOutput();
+    const std::string mark = "client gone after ";
+    const size_t at = output.rfind(mark);
+    return at == std::string::npos ? 0 : std::strtoull(output.c_str() + at + mark.size(), nullptr, 10);
+}
+
+void PrintResources(const char* when, const inspector::ProcessResources& resources)
+{
+    std::printf("  after %s frames: resident %.1f MB, GDI objects %lu, USER objects %lu, windows %lu, handles %lu\n",
+                when, static_cast<double>(resources.workingSet) / 1048576.0,
+                static_cast<unsigned long>(resources.gdiObjects), static_cast<unsigned long>(resources.userObjects),
+                static_cast<unsigned long>(resources.windows), static_cast<unsigned long>(resources.handles));
+}
+
+struct RateRun {
+    bool ran = false;
+    double countedPerSecond = 0;  // over the measured minute
+    double monitoredPerSecond = 0;  // what the host sent of monitored frames, over the whole run
+    long backlog = 0;  // monitored frames sent but not counted when the program was closed
+    double worstMs = 0;
+    SIZE allPortsSize = {0, 0};
+};
+
+// The program against the host at one rate: filled to its line limit, then measured.
+RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
+{
+    RateRun run;
+    Session session;
+    if (!session.StartHost(SimArguments(rate)) || !session.StartProgram())
+        return run;
+    const ULONGLONG started = GetTickCount64();
+    if (!WaitFor([&] { return AllPortsLines(session) > kLineLimit; }, kFillPatience))
+        return run;
+    RECT rect = {};
+    GetClientRect(AllPortsControl(session), &rect);
+    run.allPortsSize = {rect.right, rect.bottom};
+    const long counted0 = session.CountedPackets();
+    const ULONGLONG measuring = GetTickCount64();
+    std::future<inspector::ResponseWatch> watch = std::async(std::launch::async, [&] {
+        return inspector::WatchResponse(session.MainWindow(), 50, minuteSeconds * 1000);
+    });
+    const inspector::ResponseWatch response = watch.get();
+    const long counted1 = session.CountedPackets();
+    const double measured = Seconds(measuring);
+    const double total = Seconds(started);
+    session.CloseProgram();
+    WaitFor([&] { return FramesSentToClient(session) > 0; }, 10000);
+    const long monitoredSent = MonitoredAmongFirst(FramesSentToClient(session));
+    run.ran = true;
+    run.countedPerSecond = static_cast<double>(counted1 - counted0) / measured;
+    run.monitoredPerSecond = static_cast<double>(monitoredSent) / total;
+    run.backlog = monitoredSent - counted1;
+    run.worstMs = response.worstMs;
+    return run;
+}
+
+// The program flooded as fast as the host can send: its resources after 10,000 and after the
+// long run's frames.
+void RunLong(long longFrames)
+{
+    Session session;
+    if (!session.StartHost(SimArguments(0)) || !session.StartProgram()) {
+        std::printf("  the program did not start\n");
+        return;
+    }
+    const auto resourcesAt = [&](long frames) -> std::optional<inspector::ProcessResources> {
+        if (!WaitFor([&] { return session.CountedPackets() >= frames; }, 3600000))
+            return std::nullopt;
+        return inspector::ReadProcessResources(session.ProgramId());
+    };
+    const ULONGLONG started = GetTickCount64();
+    const std::optional<inspector::ProcessResources> early = resourcesAt(10000);
+    const std::optional<inspector::ProcessResources> late = resourcesAt(longFrames);
+    if (!early || !late) {
+        std::printf("  the program did not count the frames in time\n");
+        return;
+    }
+    PrintResources("10,000", *early);
+    PrintResources(std::to_string(longFrames).c_str(), *late);
+    std::printf("  ratios late/early: resident %.3f (target <= 1.1), GDI %.3f, USER %.3f, windows %.3f, handles %.3f\n",
+                static_cast<double>(late->workingSet) / static_cast<double>(early->workingSet),
+                early->gdiObjects ? static_cast<double>(late->gdiObjects) / early->gdiObjects : 0.0,
+                early->userObjects ? static_cast<double>(late->userObjects) / early->userObjects : 0.0,
+                static_cast<double>(late->windows) / static_cast<double>(early->windows),
+                static_cast<double>(late->handles) / static_cast<double>(early->handles));
+    std::printf("  (%ld frames counted in %.0f s at the host's full speed)\n", session.CountedPackets(),
+                Seconds(started));
+    session.CloseProgram();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    const Plan plan = ReadPlan(argc, argv);
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+
+    std::printf("host alone: corvane-sim --rate 2000 on 8 ports sends %.0f frames/s\n", SimCapacity(2000, 5));
+
+    std::printf("program at increasing rates (%u s each once All Ports holds %d lines):\n", plan.minuteSeconds,
+                kLineLimit);
+    std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
+    unsigned highestKeptUp = 0;
+    double bestCounted = 0;
+    SIZE allPortsSize = {0, 0};
+    for (unsigned rate : plan.rates) {
+        const RateRun run = RunAtRate(rate, plan.minuteSeconds);
+        if (!run.ran) {
+            std::printf("  %8u  the program did not fill its monitors\n", rate);
+            break;
+        }
+        allPortsSize = run.allPortsSize;
+        bestCounted = std::max(bestCounted, run.countedPerSecond);
+        // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
+        const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
+                            run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
+        std::printf("  %8u %14.1f %14.1f %10ld %12.1f%s\n", rate, run.monitoredPerSecond, run.countedPerSecond,
+                    run.backlog, run.worstMs, keptUp ? "" : "  falls behind");
+        if (!keptUp)
+            break;
+        highestKeptUp = rate;
+    }
+    std::printf("highest rate with nothing falling behind: %u frames/s (target 2000); worst response target <= 100 ms\n",
+                highestKeptUp);
+
+    if (allPortsSize.cx > 0) {
+        std::vector<std::string> arguments = SimArguments(0);
+        arguments.insert(arguments.end(), {"--count", "12000"});
+        std::vector<sim_test::WireFrame> frames;
+        for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
+            if (frame.Monitored())
+                frames.push_back(frame);
+        }
+        const flood::FloorFigures floor = flood::MeasureFloor(frames, 8, allPortsSize, kLineLimit);
+        std::printf("floor: bare rich-edit controls (%ldx%ld, 9 of them): %.1f frames/s over %ld frames\n",
+                    allPortsSize.cx, allPortsSize.cy, floor.framesPerSecond, floor.frames);
+        if (floor.framesPerSecond > 0)
+            std::printf("program's best counted rate / floor: %.2f (target >= 0.8)\n",
+                        bestCounted / floor.framesPerSecond);
+    }
+
+    std::printf("program flooded at the host's full speed:\n");
+    RunLong(plan.longFrames);
+    return 0;
+}
