@@ -89,6 +89,8 @@ HICON CMDITabs::SmallIconOf(HWND hWnd) const
 
 void CMDITabs::Update()
 {
+    if (!m_hWnd)
+        return;
     SendMessage(WM_SETREDRAW, FALSE);
 
     std::vector<HWND> windows = ChildWindowsOf(m_hClientWnd);

@@ -26,7 +26,7 @@ public:
 
     // Creates the strip in the frame, after the frame's MDI client exists.
     void Create(CFrameWnd* pMainFrame, DWORD dwFlags);
-    // Brings the tabs in line with the MDI client's child windows.
+    // Brings the tabs in line with the MDI client's child windows; nothing before Create.
     void Update();
     // Selects the tab and brings its window to the top; the tab selected before, or -1.
     virtual int SelectTab(int nTab);

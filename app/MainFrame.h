@@ -2,6 +2,8 @@
 // host's port information fills.
 #pragma once
 
+#include <string>
+
 #include "app/MDITabs.h"
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
@@ -82,5 +84,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Window table: the windows of the last port information go, the new set comes.
+    void DestroyPortWindows();
+    void CreatePortWindows();
+
     int m_nModalCommands = 0;
+    std::string m_strHeldPortInfo;   // the latest port information held while a guard is set
+    bool m_bPortInfoHeld = false;
 };

@@ -26,6 +26,7 @@
 
 // Strings.
 #define AFX_IDS_APP_TITLE 57344
+#define AFX_IDS_IDLEMESSAGE 57345   // the status bar's idle message, when the program has one
 
 // Window ids inside a frame.
 #define AFX_IDW_TOOLBAR 0xE800

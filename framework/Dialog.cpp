@@ -67,6 +67,13 @@ void CDialog::OnCancel()
 
 BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The system's modal start cancels the modes of the dialog before it first shows, which
+    // would take away the mouse capture that its OnInitDialog took: a dialog not shown yet has
+    // no mode to cancel.
+    if (message == WM_CANCELMODE && !IsWindowVisible()) {
+        *pResult = 0;
+        return TRUE;
+    }
     if (message != WM_INITDIALOG)
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
     *pResult = OnInitDialog();

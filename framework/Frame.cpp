@@ -86,10 +86,14 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCTA& cs)
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpCreateStruct, CCreateContext* pContext)
+{
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
-    if (!OnCreateClient(lpCreateStruct, context))
+    if (!OnCreateClient(lpCreateStruct, pContext))
         return -1;
     m_bTitlePending = TRUE;
     return 0;

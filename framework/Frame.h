@@ -10,6 +10,9 @@
 class CView;
 class CControlBar;
 
+// What a frame's creation hands to OnCreateClient; the program's frames pass none.
+struct CCreateContext {};
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
@@ -66,6 +69,8 @@ protected:
     void PostNcDestroy() override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The creation with the context that the frame was created with.
+    int OnCreateHelper(LPCREATESTRUCT lpCreateStruct, CCreateContext* pContext);
     void OnSize(UINT nType, int cx, int cy);
     void OnClose();
     void OnSetFocus(CWnd* pOldWnd);

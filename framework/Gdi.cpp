@@ -1,5 +1,6 @@
 #include "framework/Gdi.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -143,6 +144,36 @@ CPoint CDC::MoveTo(int x, int y)
     POINT previous = {0, 0};
     ::MoveToEx(m_hDC, x, y, &previous);
     return previous;
+}
+
+CBufferedPaintDC::CBufferedPaintDC(HWND hWnd) : m_hWnd(hWnd)
+{
+    m_hScreen = ::BeginPaint(hWnd, &m_paint);
+    ::GetClientRect(hWnd, &m_client);
+    Attach(::CreateCompatibleDC(m_hScreen));
+    m_hBitmap = ::CreateCompatibleBitmap(m_hScreen, std::max<int>(1, m_client.Width()),
+                                         std::max<int>(1, m_client.Height()));
+    m_hOldBitmap = ::SelectObject(m_hDC, m_hBitmap);
+}
+
+CBufferedPaintDC::~CBufferedPaintDC()
+{
+    ::BitBlt(m_hScreen, 0, 0, m_client.Width(), m_client.Height(), m_hDC, 0, 0, SRCCOPY);
+    ::SelectObject(m_hDC, m_hOldBitmap);
+    DeleteDC();
+    ::DeleteObject(m_hBitmap);
+    ::EndPaint(m_hWnd, &m_paint);
+}
+
+CSize AfxMeasureText(HFONT hFont, LPCSTR lpszText, UINT nFormat)
+{
+    HDC dc = ::GetDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc, hFont);
+    RECT rect = {0, 0, 0, 0};
+    ::DrawTextA(dc, lpszText, -1, &rect, nFormat | DT_CALCRECT);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(NULL, dc);
+    return CSize(rect.right, rect.bottom);
 }
 
 CImageList::~CImageList()

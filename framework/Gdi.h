@@ -86,6 +86,29 @@ public:
     BOOL m_bPrinting = FALSE;
 };
 
+// The painting of a window's invalid part (BeginPaint to EndPaint), drawn off screen into a bitmap
+// of the client area's size and put on the screen in one go, so that a repaint does not flicker.
+class CBufferedPaintDC : public CDC {
+public:
+    explicit CBufferedPaintDC(HWND hWnd);
+    ~CBufferedPaintDC() override;
+    CBufferedPaintDC(const CBufferedPaintDC&) = delete;
+    CBufferedPaintDC& operator=(const CBufferedPaintDC&) = delete;
+
+    const CRect& ClientRect() const { return m_client; }
+
+private:
+    HWND m_hWnd;
+    PAINTSTRUCT m_paint;
+    HDC m_hScreen;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOldBitmap;
+    CRect m_client;
+};
+
+// The size of a single line of text drawn in the font.
+CSize AfxMeasureText(HFONT hFont, LPCSTR lpszText, UINT nFormat = DT_SINGLELINE);
+
 class CImageList : public CObject {
 public:
     CImageList() = default;

@@ -185,6 +185,7 @@ void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
 END_MESSAGE_MAP()
@@ -211,11 +212,12 @@ BOOL CMDIChildWnd::CreateFrame(LPCSTR lpszTitle, DWORD dwStyle, CWnd* pParentWnd
         PostNcDestroy();
         return FALSE;
     }
-    MDICREATESTRUCTA mdi = {cs.lpszClass, cs.lpszName, cs.hInstance, cs.x, cs.y, cs.cx, cs.cy,
-                            static_cast<DWORD>(cs.style), 0};
+    // Created by CreateWindowEx rather than WM_MDICREATE, which has no room for an extended style.
+    // The system hands the child an MDI creation structure whose lParam is the context.
     fw::CreationHook hook(this);
-    auto hWnd = reinterpret_cast<HWND>(
-        ::SendMessageA(cs.hwndParent, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mdi)));
+    HWND hWnd = ::CreateWindowExA(cs.dwExStyle | WS_EX_MDICHILD, cs.lpszClass, cs.lpszName, cs.style,
+                                  cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
+                                  cs.lpCreateParams);
     if (!hWnd && !hook.Attached())
         PostNcDestroy();
     return hWnd != NULL;
@@ -278,6 +280,12 @@ BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg)
     CMDIFrameWnd* frame = GetMDIFrame();
     return IsKeyMessage(pMsg) && m_hAccelTable && frame &&
            ::TranslateAcceleratorA(frame->m_hWnd, m_hAccelTable, pMsg);
+}
+
+int CMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    auto* mdi = static_cast<MDICREATESTRUCTA*>(lpCreateStruct->lpCreateParams);
+    return OnCreateHelper(lpCreateStruct, mdi ? reinterpret_cast<CCreateContext*>(mdi->lParam) : nullptr);
 }
 
 void CMDIChildWnd::OnDestroy()

@@ -60,6 +60,8 @@ public:
 protected:
     BOOL CreateFrame(LPCSTR lpszTitle, DWORD dwStyle, CWnd* pParentWnd, HMENU hMenu,
                      CCreateContext* pContext) override;
+    // The creation context travels in the MDI creation structure's lParam.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
 

@@ -1,5 +1,6 @@
 #include "framework/MessageMap.h"
 
+#include "framework/Gdi.h"
 #include "framework/Wnd.h"
 
 namespace fw {
@@ -82,6 +83,59 @@ BOOL InvokeMouse(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
 {
     auto onMouse = As<void (CWnd::*)(UINT, CPoint)>(handler);
     (Window(target)->*onMouse)(static_cast<UINT>(call.wParam), PointOf(call.lParam));
+    return TRUE;
+}
+
+BOOL InvokeEraseBkgnd(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onEraseBkgnd = As<BOOL (CWnd::*)(CDC*)>(handler);
+    CDC dc;
+    dc.Attach(reinterpret_cast<HDC>(call.wParam));
+    call.result = (Window(target)->*onEraseBkgnd)(&dc);
+    dc.Detach();
+    return TRUE;
+}
+
+BOOL InvokeTimer(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    (Window(target)->*As<void (CWnd::*)(UINT_PTR)>(handler))(call.wParam);
+    return TRUE;
+}
+
+BOOL InvokeCaptureChanged(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onCaptureChanged = As<void (CWnd::*)(CWnd*)>(handler);
+    (Window(target)->*onCaptureChanged)(CWnd::FromHandle(reinterpret_cast<HWND>(call.lParam)));
+    return TRUE;
+}
+
+BOOL InvokeSetCursor(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onSetCursor = As<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(handler);
+    call.result = (Window(target)->*onSetCursor)(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),
+                                                 LOWORD(call.lParam), HIWORD(call.lParam));
+    return TRUE;
+}
+
+BOOL InvokeMouseActivate(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onMouseActivate = As<int (CWnd::*)(CWnd*, UINT, UINT)>(handler);
+    call.result = (Window(target)->*onMouseActivate)(
+        CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)), LOWORD(call.lParam), HIWORD(call.lParam));
+    return TRUE;
+}
+
+BOOL InvokeShowWindow(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onShowWindow = As<void (CWnd::*)(BOOL, UINT)>(handler);
+    (Window(target)->*onShowWindow)(static_cast<BOOL>(call.wParam), static_cast<UINT>(call.lParam));
+    return TRUE;
+}
+
+BOOL InvokeKey(CCmdTarget* target, GenericHandler handler, HandlerCall& call)
+{
+    auto onKey = As<void (CWnd::*)(UINT, UINT, UINT)>(handler);
+    (Window(target)->*onKey)(static_cast<UINT>(call.wParam), LOWORD(call.lParam), HIWORD(call.lParam));
     return TRUE;
 }
 

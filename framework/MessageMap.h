@@ -13,6 +13,7 @@
 class CCmdTarget;
 class CWnd;
 class CCmdUI;
+class CDC;
 class CPoint;
 
 namespace fw {
@@ -89,6 +90,13 @@ BOOL InvokeSize(CCmdTarget*, GenericHandler, HandlerCall&);          // void (UI
 BOOL InvokeFocus(CCmdTarget*, GenericHandler, HandlerCall&);         // void (CWnd*)
 BOOL InvokeContextMenu(CCmdTarget*, GenericHandler, HandlerCall&);   // void (CWnd*, CPoint)
 BOOL InvokeMouse(CCmdTarget*, GenericHandler, HandlerCall&);         // void (UINT, CPoint)
+BOOL InvokeEraseBkgnd(CCmdTarget*, GenericHandler, HandlerCall&);    // BOOL (CDC*)
+BOOL InvokeTimer(CCmdTarget*, GenericHandler, HandlerCall&);         // void (UINT_PTR)
+BOOL InvokeCaptureChanged(CCmdTarget*, GenericHandler, HandlerCall&);  // void (CWnd*) of lParam
+BOOL InvokeSetCursor(CCmdTarget*, GenericHandler, HandlerCall&);     // BOOL (CWnd*, UINT, UINT)
+BOOL InvokeMouseActivate(CCmdTarget*, GenericHandler, HandlerCall&); // int (CWnd*, UINT, UINT)
+BOOL InvokeShowWindow(CCmdTarget*, GenericHandler, HandlerCall&);    // void (BOOL, UINT)
+BOOL InvokeKey(CCmdTarget*, GenericHandler, HandlerCall&);           // void (UINT, UINT, UINT)
 BOOL InvokeDrawItem(CCmdTarget*, GenericHandler, HandlerCall&);      // void (int, LPDRAWITEMSTRUCT)
 BOOL InvokeMessage(CCmdTarget*, GenericHandler, HandlerCall&);       // LRESULT (WPARAM, LPARAM)
 BOOL InvokeCommandEx(CCmdTarget*, GenericHandler, HandlerCall&);     // BOOL (UINT)
@@ -138,6 +146,34 @@ protected:                                                     \
     FW_WM_ENTRY(WM_LBUTTONUP, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() \
     FW_WM_ENTRY(WM_LBUTTONDBLCLK, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnLButtonDblClk)
+#define ON_WM_KILLFOCUS() FW_WM_ENTRY(WM_KILLFOCUS, InvokeFocus, void (CWnd::*)(CWnd*), OnKillFocus)
+#define ON_WM_PAINT() FW_WM_ENTRY(WM_PAINT, InvokeWndVoid, void (CWnd::*)(), OnPaint)
+#define ON_WM_ERASEBKGND() \
+    FW_WM_ENTRY(WM_ERASEBKGND, InvokeEraseBkgnd, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
+#define ON_WM_SHOWWINDOW() \
+    FW_WM_ENTRY(WM_SHOWWINDOW, InvokeShowWindow, void (CWnd::*)(BOOL, UINT), OnShowWindow)
+#define ON_WM_TIMER() FW_WM_ENTRY(WM_TIMER, InvokeTimer, void (CWnd::*)(UINT_PTR), OnTimer)
+#define ON_WM_MOUSEMOVE() \
+    FW_WM_ENTRY(WM_MOUSEMOVE, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnMouseMove)
+#define ON_WM_MOUSELEAVE() FW_WM_ENTRY(WM_MOUSELEAVE, InvokeWndVoid, void (CWnd::*)(), OnMouseLeave)
+#define ON_WM_RBUTTONDOWN() \
+    FW_WM_ENTRY(WM_RBUTTONDOWN, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
+#define ON_WM_RBUTTONUP() \
+    FW_WM_ENTRY(WM_RBUTTONUP, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnRButtonUp)
+#define ON_WM_RBUTTONDBLCLK() \
+    FW_WM_ENTRY(WM_RBUTTONDBLCLK, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnRButtonDblClk)
+#define ON_WM_NCLBUTTONDOWN() \
+    FW_WM_ENTRY(WM_NCLBUTTONDOWN, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnNcLButtonDown)
+#define ON_WM_CAPTURECHANGED() \
+    FW_WM_ENTRY(WM_CAPTURECHANGED, InvokeCaptureChanged, void (CWnd::*)(CWnd*), OnCaptureChanged)
+#define ON_WM_SETCURSOR() \
+    FW_WM_ENTRY(WM_SETCURSOR, InvokeSetCursor, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
+#define ON_WM_MOUSEACTIVATE() \
+    FW_WM_ENTRY(WM_MOUSEACTIVATE, InvokeMouseActivate, int (CWnd::*)(CWnd*, UINT, UINT), \
+                OnMouseActivate)
+#define ON_WM_KEYDOWN() \
+    FW_WM_ENTRY(WM_KEYDOWN, InvokeKey, void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)
+#define ON_WM_CHAR() FW_WM_ENTRY(WM_CHAR, InvokeKey, void (CWnd::*)(UINT, UINT, UINT), OnChar)
 #define ON_WM_DRAWITEM() \
     FW_WM_ENTRY(WM_DRAWITEM, InvokeDrawItem, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_MESSAGE(message, member) \

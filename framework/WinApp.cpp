@@ -6,14 +6,6 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// Messages after which the idle-time update runs again; painting and the caret's blink do not
-// change any command's state.
-bool RestartsIdle(const MSG& msg)
-{
-    const UINT kSystemTimer = 0x0118;
-    return msg.message != WM_PAINT && msg.message != kSystemTimer;
-}
-
 std::string ModuleTitle()
 {
     char path[MAX_PATH] = "";
@@ -77,6 +69,24 @@ int CWinApp::Run()
         if (RestartsIdle(msg))
             idleCount = 0;
     }
+}
+
+// Painting, the caret's blink and a mouse move that leaves the pointer where it was change no
+// command's state; every other message may (a socket notification included).
+bool CWinApp::RestartsIdle(const MSG& msg)
+{
+    const UINT kSystemTimer = 0x0118;
+    if (msg.message == WM_PAINT || msg.message == kSystemTimer)
+        return false;
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+        bool moved = !mouseSeen_ || msg.message != lastMouseMessage_ || msg.pt.x != lastMousePoint_.x ||
+                     msg.pt.y != lastMousePoint_.y;
+        mouseSeen_ = true;
+        lastMouseMessage_ = msg.message;
+        lastMousePoint_ = msg.pt;
+        return moved;
+    }
+    return true;
 }
 
 BOOL CWinApp::OnIdle(LONG lCount)

@@ -54,10 +54,15 @@ protected:
 private:
     friend int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int);
     HKEY OpenSection(LPCSTR lpszSection, bool create) const;
+    // Whether the idle-time update is to run again after the message.
+    bool RestartsIdle(const MSG& msg);
 
     std::string appName_;
     std::string registryKey_;
     int exitCode_ = 0;
+    bool mouseSeen_ = false;
+    UINT lastMouseMessage_ = 0;
+    POINT lastMousePoint_ = {0, 0};
 };
 
 // Runs the one application object: InitInstance, then Run, or ExitInstance when start-up failed.

@@ -27,15 +27,25 @@ std::string SectionOf(LPCSTR barProfile)
     return std::string("KITBARS\\") + (barProfile ? barProfile : "");
 }
 
-std::string EntryOf(const CExtControlBar* bar)
+std::string EntryOf(const CControlBar* bar)
 {
     return "Bar" + std::to_string(bar->GetDlgCtrlID());
 }
 
-StoredBar Describe(const kit::DockSite& site, CExtControlBar* bar)
+// The kit bar when it docks, or null for a bar that stays in its place.
+CExtControlBar* Docking(CControlBar* bar)
+{
+    auto* docking = DYNAMIC_DOWNCAST(CExtControlBar, bar);
+    return docking && docking->m_dwDockStyle ? docking : nullptr;
+}
+
+StoredBar Describe(const kit::DockSite& site, CControlBar* kept)
 {
     StoredBar stored = {};
-    stored.visible = bar->IsVisible();
+    stored.visible = kept->IsVisible();
+    CExtControlBar* bar = Docking(kept);
+    if (!bar)
+        return stored;
     if (kit::FloatingFrame* floating = bar->GetFloatingFrame()) {
         floating->GetWindowRect(&stored.floatRect);
         return stored;
@@ -96,16 +106,16 @@ struct StateStore {
     explicit operator bool() const { return app && site; }
 };
 
-using StoredBars = std::vector<std::pair<CExtControlBar*, StoredBar>>;
+using StoredBars = std::vector<std::pair<CControlBar*, StoredBar>>;
 
 // The bars whose state is kept: those that dock, and those that stay in their place (the status
 // bar), of which only the visibility is kept.
-std::vector<CExtControlBar*> KeptBars(CFrameWnd* pFrame, const kit::DockSite& site)
+std::vector<CControlBar*> KeptBars(CFrameWnd* pFrame, const kit::DockSite& site)
 {
-    std::vector<CExtControlBar*> bars = site.Bars();
+    std::vector<CControlBar*> bars(site.Bars().begin(), site.Bars().end());
     for (HWND child = ::GetTopWindow(pFrame->m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(child));
-        if (bar && !bar->m_dwDockStyle)
+        auto* bar = DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && !bar->m_dwDockStyle && !site.IsArea(bar))
             bars.push_back(bar);
     }
     return bars;
@@ -120,10 +130,12 @@ void RestoreBars(kit::DockSite& site, StoredBars& stored)
                                               : a.second.offset < b.second.offset;
     });
     for (auto& entry : stored)
-        site.Detach(entry.first);
-    for (auto& [bar, record] : stored) {
-        bar->ShowWindow(record.visible ? SW_SHOWNA : SW_HIDE);
-        if (!bar->m_dwDockStyle)
+        if (CExtControlBar* bar = Docking(entry.first))
+            site.Detach(bar);
+    for (auto& [kept, record] : stored) {
+        kept->ShowWindow(record.visible ? SW_SHOWNA : SW_HIDE);
+        CExtControlBar* bar = Docking(kept);
+        if (!bar)
             continue;
         bool oneSide = record.side == CBRS_ALIGN_TOP || record.side == CBRS_ALIGN_BOTTOM ||
                        record.side == CBRS_ALIGN_LEFT || record.side == CBRS_ALIGN_RIGHT;
@@ -149,7 +161,7 @@ bool CExtControlBar::ProfileBarStateSave(CFrameWnd* pFrame, LPCSTR key, LPCSTR p
     StateStore store(pFrame, key, profile, barProfile);
     if (!store)
         return false;
-    for (CExtControlBar* bar : KeptBars(pFrame, *store.site))
+    for (CControlBar* bar : KeptBars(pFrame, *store.site))
         WriteRecord(store.app, store.section, EntryOf(bar), Describe(*store.site, bar));
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
@@ -171,7 +183,7 @@ bool CExtControlBar::ProfileBarStateLoad(CFrameWnd* pFrame, LPCSTR key, LPCSTR p
     if (!store)
         return false;
     StoredBars stored;
-    for (CExtControlBar* bar : KeptBars(pFrame, *store.site)) {
+    for (CControlBar* bar : KeptBars(pFrame, *store.site)) {
         StoredBar record;
         if (ReadRecord(store.app, store.section, EntryOf(bar), record))
             stored.emplace_back(bar, record);

@@ -4,6 +4,7 @@
 
 #include "framework/WinApp.h"
 #include "kit/AppProfile.h"
+#include "kit/MenuText.h"
 
 CExtCmdManagerAutoPtr g_CmdManager;
 
@@ -31,14 +32,7 @@ std::string CExtCmdProfile::TipText(UINT id) const
     auto found = commands.find(id);
     if (found == commands.end())
         return std::string();
-    std::string tip;
-    for (char c : found->second.menuText) {
-        if (c == '\t')
-            break;
-        if (c != '&')
-            tip += c;
-    }
-    return tip;
+    return kit::ParseMenuText(found->second.menuText).label;
 }
 
 CExtCmdProfile* CExtCmdManager::ProfileGet(LPCSTR name)

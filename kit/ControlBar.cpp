@@ -1,5 +1,6 @@
 #include "kit/ControlBar.h"
 
+#include "framework/Gdi.h"
 #include "kit/DockSite.h"
 
 #include <algorithm>
@@ -17,15 +18,15 @@ HHOOK g_hDragKeyHook = NULL;
 IMPLEMENT_DYNAMIC(CExtControlBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CExtControlBar, CControlBar)
-    ON_MESSAGE(WM_PAINT, OnPaint)
-    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
-    ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMessage)
-    ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDownMessage)
-    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
-    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMessage)
-    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMessage)
-    ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged)
-    ON_MESSAGE(WM_SHOWWINDOW, OnShowWindowMessage)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSELEAVE()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -118,124 +119,87 @@ void CExtControlBar::PaintContent(HDC, const kit::Painter&, const CRect&)
 {
 }
 
-LRESULT CExtControlBar::OnEraseBkgnd(WPARAM, LPARAM)
+void CExtControlBar::OnPaint()
 {
-    return 1;
-}
-
-LRESULT CExtControlBar::OnPaint(WPARAM, LPARAM)
-{
-    PAINTSTRUCT ps;
-    HDC target = ::BeginPaint(m_hWnd, &ps);
-    CRect client;
-    GetClientRect(&client);
-    // Painted off screen first, so that a repaint does not flicker.
-    HDC dc = ::CreateCompatibleDC(target);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(target, std::max<int>(1, client.Width()), std::max<int>(1, client.Height()));
-    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    CBufferedPaintDC dc(m_hWnd);
+    const CRect& client = dc.ClientRect();
     HGDIOBJ oldFont = ::SelectObject(dc, kit::BarFont());
     kit::Painter painter = g_PaintManager->PainterFor(dc);
     painter.BarBackground(client, IsHorizontal());
     if (HasGripper())
         painter.Gripper(GetGripperRect(), IsHorizontal());
     PaintContent(dc, painter, GetContentRect());
-    ::BitBlt(target, 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
     ::SelectObject(dc, oldFont);
-    ::SelectObject(dc, oldBitmap);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-    ::EndPaint(m_hWnd, &ps);
-    return 0;
 }
 
-namespace {
-
-CPoint PointOf(LPARAM lParam)
+void CExtControlBar::OnLButtonDown(UINT, CPoint point)
 {
-    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
-}  // namespace
-
-LRESULT CExtControlBar::OnLButtonDownMessage(WPARAM, LPARAM lParam)
-{
-    CPoint point = PointOf(lParam);
     if (GetGripperRect().PtInRect(point) && kit::DockSite::For(m_pDockSite)) {
         ClientToScreen(&point);
         BeginDrag(point);
     } else {
         OnContentMouseDown(point);
     }
-    return 0;
 }
 
-LRESULT CExtControlBar::OnMouseMoveMessage(WPARAM, LPARAM lParam)
+void CExtControlBar::OnMouseMove(UINT, CPoint point)
 {
-    CPoint point = PointOf(lParam);
     if (!m_bDragging) {
         if (!m_bTrackingMouse) {
             TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
             m_bTrackingMouse = ::TrackMouseEvent(&track) != FALSE;
         }
         OnContentMouseMove(point);
-        return 0;
+        return;
     }
     ClientToScreen(&point);
     kit::DockSite* site = kit::DockSite::For(m_pDockSite);
     kit::DockTarget target = site->HitTest(this, point, CSize(m_dragGrab.x, m_dragGrab.y));
     CRect frame = target.floatRect;
     if (target.side) {
-        kit::DockBar* area = site->Area(target.side);
-        CRect areaRect;
-        area->GetWindowRect(&areaRect);
-        CSize size = CalcFixedLayout(TRUE, area->Horizontal());
+        CSize size = CalcFixedLayout(TRUE, site->Area(target.side)->Horizontal());
         frame = CRect(CPoint(point.x - m_dragGrab.x, point.y - m_dragGrab.y), size);
     }
     DrawDragFrame();
     m_dragFrame = frame;
     DrawDragFrame();
-    return 0;
 }
 
-LRESULT CExtControlBar::OnMouseLeaveMessage(WPARAM, LPARAM)
+void CExtControlBar::OnMouseLeave()
 {
     m_bTrackingMouse = false;
     OnContentMouseLeave();
-    return 0;
 }
 
-LRESULT CExtControlBar::OnLButtonUpMessage(WPARAM, LPARAM lParam)
+void CExtControlBar::OnLButtonUp(UINT, CPoint point)
 {
-    CPoint point = PointOf(lParam);
     if (!m_bDragging) {
         OnContentMouseUp(point);
-        return 0;
+        return;
     }
     ClientToScreen(&point);
     EndDrag();
     ::ReleaseCapture();
     kit::DockSite* site = kit::DockSite::For(m_pDockSite);
     if (point == m_dragStart)
-        return 0;   // a click on the gripper moves nothing
+        return;   // a click on the gripper moves nothing
     kit::DockTarget target = site->HitTest(this, point, CSize(m_dragGrab.x, m_dragGrab.y));
     if (target.side)
         site->Dock(this, target);
     else
         site->Float(this, target.floatRect);
-    return 0;
 }
 
-LRESULT CExtControlBar::OnCaptureChanged(WPARAM, LPARAM)
+void CExtControlBar::OnCaptureChanged(CWnd*)
 {
     EndDrag();
-    return 0;
 }
 
-LRESULT CExtControlBar::OnShowWindowMessage(WPARAM wParam, LPARAM lParam)
+void CExtControlBar::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    if (lParam == 0 && m_pFloatingFrame)
-        m_pFloatingFrame->ShowWindow(wParam ? SW_SHOWNA : SW_HIDE);
-    return Default();
+    if (nStatus == 0 && m_pFloatingFrame)
+        m_pFloatingFrame->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    CControlBar::OnShowWindow(bShow, nStatus);
 }
 
 void CExtControlBar::OnDestroy()

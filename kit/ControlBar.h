@@ -60,14 +60,16 @@ protected:
     bool HasGripper() const;
     virtual void PaintContent(HDC hDC, const kit::Painter& painter, const CRect& content);
 
-    LRESULT OnPaint(WPARAM, LPARAM);
-    LRESULT OnEraseBkgnd(WPARAM, LPARAM);
-    LRESULT OnLButtonDownMessage(WPARAM, LPARAM);
-    LRESULT OnMouseMoveMessage(WPARAM, LPARAM);
-    LRESULT OnLButtonUpMessage(WPARAM, LPARAM);
-    LRESULT OnMouseLeaveMessage(WPARAM, LPARAM);
-    LRESULT OnCaptureChanged(WPARAM, LPARAM);
-    LRESULT OnShowWindowMessage(WPARAM, LPARAM);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    // A double click on the gripper starts a drag as a press does.
+    void OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    void OnCaptureChanged(CWnd* pWnd);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
 
     // Content mouse handling of the derived bars (client coordinates).

@@ -43,8 +43,8 @@ CRect ScreenRectOf(const CWnd* wnd)
 
 BEGIN_MESSAGE_MAP(DockBar, CControlBar)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParentMessage)
-    ON_MESSAGE(WM_PAINT, OnPaint)
-    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
     ON_MESSAGE(kRelayout, OnRelayout)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -205,7 +205,7 @@ bool DockBar::Find(const CExtControlBar* bar, int& row, int& offset) const
     return false;
 }
 
-LRESULT DockBar::OnPaint(WPARAM, LPARAM)
+void DockBar::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
@@ -213,14 +213,13 @@ LRESULT DockBar::OnPaint(WPARAM, LPARAM)
     GetClientRect(&client);
     g_PaintManager->PainterFor(dc).DockArea(client);
     ::EndPaint(m_hWnd, &ps);
-    return 0;
 }
 
 // ---- FloatingFrame
 
 BEGIN_MESSAGE_MAP(FloatingFrame, CWnd)
-    ON_MESSAGE(WM_CLOSE, OnCloseMessage)
-    ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    ON_WM_CLOSE()
+    ON_WM_NCLBUTTONDOWN()
 END_MESSAGE_MAP()
 
 bool FloatingFrame::Create(CFrameWnd* pOwner, const CRect& screenRect)
@@ -250,19 +249,18 @@ void FloatingFrame::PostNcDestroy()
     delete this;
 }
 
-LRESULT FloatingFrame::OnCloseMessage(WPARAM, LPARAM)
+void FloatingFrame::OnClose()
 {
     if (CFrameWnd* frame = bar_.m_pDockSite)
         frame->ShowControlBar(&bar_, FALSE, FALSE);
-    return 0;
 }
 
-LRESULT FloatingFrame::OnNcLButtonDown(WPARAM wParam, LPARAM lParam)
+void FloatingFrame::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
-    if (wParam != HTCAPTION)
-        return Default();
-    bar_.BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-    return 0;
+    if (nHitTest == HTCAPTION)
+        bar_.BeginDrag(point);
+    else
+        CWnd::OnNcLButtonDown(nHitTest, point);
 }
 
 // ---- DockSite
@@ -337,6 +335,11 @@ DockBar* DockSite::Area(DWORD side) const
 {
     int index = SideIndex(side);
     return index < 0 ? nullptr : areas_[index];
+}
+
+bool DockSite::IsArea(const CControlBar* bar) const
+{
+    return std::find(std::begin(areas_), std::end(areas_), bar) != std::end(areas_);
 }
 
 void DockSite::Adopt(CExtControlBar* bar)

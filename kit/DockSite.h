@@ -44,8 +44,8 @@ public:
 protected:
     LRESULT OnSizeParentMessage(WPARAM, LPARAM);
     void OnDestroy();
-    LRESULT OnPaint(WPARAM, LPARAM);
-    LRESULT OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     LRESULT OnRelayout(WPARAM, LPARAM);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
@@ -74,8 +74,10 @@ public:
     CExtControlBar& Bar() { return bar_; }
 
 protected:
-    LRESULT OnCloseMessage(WPARAM, LPARAM);
-    LRESULT OnNcLButtonDown(WPARAM, LPARAM);
+    // The close box hides the bar.
+    void OnClose();
+    // A press on the caption drags the bar.
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
     // Gone with its owner frame: the bar no longer floats in it.
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
@@ -93,6 +95,8 @@ public:
 
     CFrameWnd* Frame() const { return frame_; }
     DockBar* Area(DWORD side) const;
+    // Whether the bar is one of the dock areas.
+    bool IsArea(const CControlBar* bar) const;
     const std::vector<CExtControlBar*>& Bars() const { return bars_; }
 
     // Takes up the frame's dockable bars that are not in an area yet, and moves the bars whose

@@ -1,10 +1,11 @@
 #include "kit/MenuBar.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/MDI.h"
 #include "kit/CmdManager.h"
+#include "kit/MenuSound.h"
+#include "kit/MenuText.h"
 #include "kit/StatusBar.h"
 
 namespace {
@@ -26,23 +27,6 @@ std::string ItemText(HMENU menu, int position)
     info.cch = sizeof text;
     ::GetMenuItemInfoA(menu, position, TRUE, &info);
     return text;
-}
-
-std::string WithoutMnemonics(const std::string& text)
-{
-    std::string plain;
-    for (char c : text)
-        if (c != '&')
-            plain += c;
-    return plain;
-}
-
-char MnemonicOf(const std::string& text)
-{
-    size_t amp = text.find('&');
-    return amp != std::string::npos && amp + 1 < text.size()
-               ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[amp + 1])))
-               : 0;
 }
 
 CSize TextSize(const std::string& text)
@@ -67,7 +51,7 @@ IMPLEMENT_DYNAMIC(CExtMenuControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtMenuControlBar, CExtControlBar)
     ON_MESSAGE(kSync, OnSync)
-    ON_MESSAGE(WM_TIMER, OnTimerMessage)
+    ON_WM_TIMER()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleSync)
 END_MESSAGE_MAP()
 
@@ -246,7 +230,7 @@ int CExtMenuControlBar::MdiButtonAt(CPoint point) const
 int CExtMenuControlBar::FindMnemonic(UINT vk) const
 {
     for (int i = 0; i < ItemCount(); ++i)
-        if (MnemonicOf(m_items[i].text) == static_cast<char>(vk) && vk)
+        if (vk && kit::ParseMenuText(m_items[i].text).mnemonic == static_cast<char>(vk))
             return i;
     return -1;
 }
@@ -400,16 +384,17 @@ void CExtMenuControlBar::WatchActivation()
     ::SetTimer(m_hWnd, kActivationTimer, 150, NULL);
 }
 
-LRESULT CExtMenuControlBar::OnTimerMessage(WPARAM wParam, LPARAM)
+void CExtMenuControlBar::OnTimer(UINT_PTR nIDEvent)
 {
-    if (wParam != kActivationTimer)
-        return Default();
+    if (nIDEvent != kActivationTimer) {
+        CExtControlBar::OnTimer(nIDEvent);
+        return;
+    }
     HWND frame = Frame() ? Frame()->m_hWnd : NULL;
     if (m_mode == Mode::None)
         ::KillTimer(m_hWnd, kActivationTimer);
     else if (::GetActiveWindow() != frame && ::GetForegroundWindow() != frame)
         Leave();
-    return 0;
 }
 
 void CExtMenuControlBar::Leave()
@@ -502,7 +487,7 @@ std::vector<CExtPopupMenuWnd::Item> CExtMenuControlBar::PopupItems(const BarItem
         item.rarelyUsed = item.rarelyUsed && anyUsed;
     while (!items.empty() && items.back().separator)
         items.pop_back();
-    if (!bar.systemMenu && !m_windowPopupName.empty() && WithoutMnemonics(bar.text) == m_windowPopupName)
+    if (!bar.systemMenu && !m_windowPopupName.empty() && kit::ParseMenuText(bar.text).label == m_windowPopupName)
         AddWindowList(items);
     return items;
 }
@@ -537,6 +522,7 @@ void CExtMenuControlBar::ChooseItem(const CExtPopupMenuWnd::Item& item)
 {
     HWND child = m_hPopupChild;
     Leave();
+    kit::PlayMenuSound(kit::MenuSound::Command);
     HWND client = MdiClient();
     size_t window = item.id - kWindowListFirst;
     if (child) {

@@ -53,7 +53,7 @@ protected:
     // Keeps taking up the frame's menu while the bar is hidden, too.
     LRESULT OnIdleSync(WPARAM, LPARAM);
     // While menus are open: they close when the frame is no longer the active window.
-    LRESULT OnTimerMessage(WPARAM, LPARAM);
+    void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:

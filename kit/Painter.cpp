@@ -1,6 +1,8 @@
 #include "kit/Painter.h"
 
-#include <cstring>
+#include <algorithm>
+
+#include "kit/MenuText.h"
 
 namespace kit {
 
@@ -87,11 +89,15 @@ void Painter::Gripper(const RECT& rc, bool horizontal) const
     int along = horizontal ? rc.bottom - rc.top : rc.right - rc.left;
     int width = g.columns * (g.dotSize + 1);
     int start = (across - width) / 2;
-    int length = g.dotLength ? g.dotLength : along - 6;
-    int step = g.dotLength ? g.step : along;
+    int length = g.dotLength > 0 ? g.dotLength : along - 6;
+    // From 3 pixels in to 3 pixels before the end, at least one; a step shorter than a dot (0
+    // included) puts the dots end to end.
+    int pitch = std::max(1, g.dotLength > 0 ? std::max(g.step, g.dotLength) : along);
+    int dots = std::max(1, (along - 6 - length) / pitch + 1);
     for (int column = 0; column < g.columns; ++column) {
         int a = start + column * (g.dotSize + 1);
-        for (int b = 3; b + length <= along - 3 || b == 3; b += step) {
+        for (int n = 0; n < dots; ++n) {
+            int b = 3 + n * pitch;
             RECT dot = horizontal ? RECT{rc.left + a, rc.top + b, rc.left + a + g.dotSize, rc.top + b + length}
                                   : RECT{rc.left + b, rc.top + a, rc.left + b + length, rc.top + a + g.dotSize};
             RECT shade = dot;
@@ -212,10 +218,10 @@ void Painter::MenuItem(const RECT& rc, LPCSTR text, const ButtonState& state) co
     RECT label = rc;
     label.left = box.right + 6;
     label.right -= 12;
-    const char* tab = std::strchr(text, '\t');
-    DrawText(label, text, tab ? static_cast<int>(tab - text) : -1, DT_LEFT, colour);
-    if (tab)
-        DrawText(label, tab + 1, -1, DT_RIGHT | DT_NOPREFIX, colour);
+    kit::MenuText parts = kit::ParseMenuText(text);
+    DrawText(label, parts.caption.c_str(), -1, DT_LEFT, colour);
+    if (!parts.shortcut.empty())
+        DrawText(label, parts.shortcut.c_str(), -1, DT_RIGHT | DT_NOPREFIX, colour);
 }
 
 void Painter::MenuSeparator(const RECT& rc) const

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/MenuSound.h"
+#include "kit/MenuText.h"
 #include "kit/PaintManager.h"
 
 bool CExtPopupMenuWnd::g_bMenuExpanding = true;
@@ -13,19 +15,14 @@ namespace {
 constexpr int kSeparatorHeight = 7;
 constexpr char kExpandText[] = ">>";
 
-CPoint PointOf(LPARAM lParam)
-{
-    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CExtPopupMenuWnd, CWnd)
-    ON_MESSAGE(WM_PAINT, OnPaint)
-    ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
-    ON_MESSAGE(WM_MOUSEACTIVATE, OnMouseActivate)
-    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
-    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMessage)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CExtPopupMenuWnd::CExtPopupMenuWnd(Listener& listener, std::vector<Item> items)
@@ -105,6 +102,7 @@ bool CExtPopupMenuWnd::Open(CWnd* pOwner, CPoint topLeft)
                   topLeft.x, topLeft.y, size.cx, size.cy, pOwner ? pOwner->m_hWnd : NULL, NULL))
         return false;
     ShowWindow(SW_SHOWNOACTIVATE);
+    kit::PlayMenuSound(kit::MenuSound::Popup);
     return true;
 }
 
@@ -132,13 +130,10 @@ void CExtPopupMenuWnd::MoveHighlight(int direction)
 
 int CExtPopupMenuWnd::FindMnemonic(char c) const
 {
-    for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
-        const std::string& text = m_items[i].text;
-        size_t amp = text.find('&');
-        if (IsShown(i) && amp != std::string::npos && amp + 1 < text.size() &&
-            std::toupper(static_cast<unsigned char>(text[amp + 1])) == std::toupper(static_cast<unsigned char>(c)))
+    char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int i = 0; i < static_cast<int>(m_items.size()); ++i)
+        if (IsShown(i) && wanted && kit::ParseMenuText(m_items[i].text).mnemonic == wanted)
             return i;
-    }
     return -1;
 }
 
@@ -150,27 +145,25 @@ int CExtPopupMenuWnd::ItemAt(CPoint point) const
     return -1;
 }
 
-LRESULT CExtPopupMenuWnd::OnMouseMoveMessage(WPARAM, LPARAM lParam)
+void CExtPopupMenuWnd::OnMouseMove(UINT, CPoint point)
 {
-    int index = ItemAt(PointOf(lParam));
+    int index = ItemAt(point);
     if (index >= 0)
         Highlight(index);
-    return 0;
 }
 
-LRESULT CExtPopupMenuWnd::OnLButtonUpMessage(WPARAM, LPARAM lParam)
+void CExtPopupMenuWnd::OnLButtonUp(UINT, CPoint point)
 {
-    int index = ItemAt(PointOf(lParam));
+    int index = ItemAt(point);
     if (index < 0)
-        return 0;
+        return;
     if (m_collapsed && index == static_cast<int>(m_items.size()) - 1)
         Expand();
     else
         m_listener.OnPopupChoose(index);
-    return 0;
 }
 
-LRESULT CExtPopupMenuWnd::OnPaint(WPARAM, LPARAM)
+void CExtPopupMenuWnd::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
@@ -199,5 +192,4 @@ LRESULT CExtPopupMenuWnd::OnPaint(WPARAM, LPARAM)
     }
     ::SelectObject(dc, old);
     ::EndPaint(m_hWnd, &ps);
-    return 0;
 }

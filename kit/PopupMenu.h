@@ -51,11 +51,11 @@ public:
     CRect ItemRect(int index) const;
 
 protected:
-    LRESULT OnPaint(WPARAM, LPARAM);
-    LRESULT OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
-    LRESULT OnMouseActivate(WPARAM, LPARAM) { return MA_NOACTIVATE; }
-    LRESULT OnMouseMoveMessage(WPARAM, LPARAM);
-    LRESULT OnLButtonUpMessage(WPARAM, LPARAM);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    int OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 

@@ -4,39 +4,13 @@
 
 #include "framework/WinApp.h"
 #include "kit/CmdManager.h"
+#include "kit/ToolbarResource.h"
 
 namespace {
 
 constexpr int kButtonMarginX = 8, kButtonMarginY = 7;
 constexpr int kSeparatorWidth = 8;
 constexpr WORD kToolbarResource = 241;
-
-struct ToolbarLayout {
-    CSize imageSize;
-    std::vector<UINT> items;   // command ids, 0 for a separator
-};
-
-// A toolbar resource: either the compiler's classic form (WORD version 1, width, height, count,
-// then WORD ids) or the form of the GNU resource compiler (DWORD width, height, count, then DWORD
-// ids). False when the data is neither.
-bool ParseToolbar(const BYTE* data, DWORD size, ToolbarLayout& layout)
-{
-    auto word = [&](DWORD i) { WORD w; memcpy(&w, data + 2 * i, 2); return w; };
-    auto dword = [&](DWORD i) { DWORD d; memcpy(&d, data + 4 * i, 4); return d; };
-    if (size >= 8 && word(0) == 1 && size == 8u + 2u * word(3)) {
-        layout.imageSize = CSize(word(1), word(2));
-        for (DWORD i = 0; i < word(3); ++i)
-            layout.items.push_back(word(4 + i));
-        return true;
-    }
-    if (size >= 12 && size == 12u + 4u * dword(2)) {
-        layout.imageSize = CSize(dword(0), dword(1));
-        for (DWORD i = 0; i < dword(2); ++i)
-            layout.items.push_back(dword(3 + i));
-        return true;
-    }
-    return false;
-}
 
 // Takes the state that command update gives the button.
 class ButtonCmdUI : public CCmdUI {
@@ -58,7 +32,7 @@ private:
 IMPLEMENT_DYNAMIC(CExtToolControlBar, CExtControlBar)
 
 BEGIN_MESSAGE_MAP(CExtToolControlBar, CExtControlBar)
-    ON_MESSAGE(WM_SIZE, OnSizeMessage)
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CExtToolControlBar::~CExtToolControlBar()
@@ -73,14 +47,13 @@ bool CExtToolControlBar::LoadToolBar(UINT nID, COLORREF clrTransparent)
     HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(nID), MAKEINTRESOURCEA(kToolbarResource));
     HGLOBAL loaded = found ? ::LoadResource(module, found) : NULL;
     auto* data = loaded ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
-    ToolbarLayout layout;
-    if (!data || !ParseToolbar(data, ::SizeofResource(module, found), layout) || layout.imageSize.cx <= 0 ||
-        layout.imageSize.cy <= 0)
+    kit::ToolbarResource layout;
+    if (!data || !kit::ParseToolbarResource(data, ::SizeofResource(module, found), layout))
         return false;
     HBITMAP bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(nID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap)
         return false;
-    HIMAGELIST images = ImageList_Create(layout.imageSize.cx, layout.imageSize.cy, ILC_COLOR24 | ILC_MASK,
+    HIMAGELIST images = ImageList_Create(static_cast<int>(layout.imageWidth), static_cast<int>(layout.imageHeight), ILC_COLOR24 | ILC_MASK,
                                          static_cast<int>(layout.items.size()), 4);
     bool added = images && ImageList_AddMasked(images, bitmap, clrTransparent) >= 0;
     ::DeleteObject(bitmap);
@@ -92,7 +65,7 @@ bool CExtToolControlBar::LoadToolBar(UINT nID, COLORREF clrTransparent)
     if (m_hImages)
         ImageList_Destroy(m_hImages);
     m_hImages = images;
-    m_imageSize = layout.imageSize;
+    m_imageSize = CSize(static_cast<int>(layout.imageWidth), static_cast<int>(layout.imageHeight));
     m_buttons.clear();
     int image = 0;
     for (UINT id : layout.items)
@@ -241,10 +214,10 @@ void CExtToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHand
         Invalidate(FALSE);
 }
 
-LRESULT CExtToolControlBar::OnSizeMessage(WPARAM, LPARAM)
+void CExtToolControlBar::OnSize(UINT nType, int cx, int cy)
 {
     UpdateTips();
-    return Default();
+    CExtControlBar::OnSize(nType, cx, cy);
 }
 
 void CExtToolControlBar::UpdateTips()

@@ -40,7 +40,7 @@ protected:
     void OnContentMouseMove(CPoint point) override;
     void OnContentMouseUp(CPoint point) override;
     void OnContentMouseLeave() override;
-    LRESULT OnSizeMessage(WPARAM, LPARAM);
+    void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:

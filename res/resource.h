@@ -20,3 +20,17 @@
 #define IDB_SORT_UP                 145
 
 // ---- Settings dialog and colour-picker button
+#define IDD_PROPERTIES              142
+#define IDC_HEAD_COLOR              1000
+#define IDC_MY_COLOR                1001
+#define IDC_FONTS                   1002
+#define IDC_MYCALL                  1003
+#define IDC_COMPUTER_NAME           1004
+#define IDC_PORT                    1005
+#define IDC_GUI_NATIVE              1006
+#define IDC_GUI_OFFICE2003          1007
+#define IDC_GUI_2005                1008
+#define IDD_COLOR_PALETTE           5100
+#define IDC_COLOR_CELL_FIRST        5101
+#define IDC_COLOR_CELL_LAST         5120
+#define IDC_COLOR_OTHER             5121

@@ -4,7 +4,8 @@
 
 #include "framework/MDI.h"
 #include "framework/WinApp.h"
-#include "tests/app/IdlePump.h"
+#include "tests/app/TabTexts.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ protected:
     {
         if (m_frame && ::IsWindow(m_mainHwnd))
             m_frame->DestroyWindow();
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
         if (m_childMenu)
             ::DestroyMenu(m_childMenu);
     }
@@ -189,7 +190,7 @@ protected:
         m_frame->MoveWindow(40, 40, 700, 500);
         m_frame->ShowWindow(SW_SHOWNORMAL);
         m_childMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(129));
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
     }
 
     TabChild* NewChild(const char* title)
@@ -212,20 +213,7 @@ protected:
     }
     bool StripShown() { return (Strip().GetStyle() & WS_VISIBLE) != 0; }
 
-    std::vector<std::string> Tabs()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < Strip().GetItemCount(); ++i) {
-            char text[512] = "";
-            TCITEMA item = {};
-            item.mask = TCIF_TEXT;
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            Strip().GetItem(i, &item);
-            texts.push_back(text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Tabs() { return shell_test::TabTexts(Strip()); }
     HWND WindowOfTab(int index)
     {
         TCITEMA item = {};
@@ -252,7 +240,7 @@ protected:
         const LPARAM at = MAKELPARAM(point.x, point.y);
         Strip().SendMessage(down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, at);
         Strip().SendMessage(up, 0, at);
-        shell_test::Pump(app, 20);
+        testing_support::PumpFor(20);
     }
 
     TabsFrame* m_frame = nullptr;
@@ -291,7 +279,7 @@ TEST_F(TabStripTest, FirstChildShowsTheStripAndTheLastOneGoneHidesIt)
     EXPECT_TRUE(StripShown());
 
     child->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(0, Strip().GetItemCount());
     EXPECT_FALSE(StripShown());
 }
@@ -313,7 +301,7 @@ TEST_F(TabStripTest, NewWindowsAreAppendedTopmostFirstAndClosedOnesLoseTheirTabs
     EXPECT_EQ(third->m_hWnd, WindowOfTab(1));
 
     second->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ((std::vector<std::string>{"Mheard", "third", "first"}), Tabs());
 }
 
@@ -335,7 +323,7 @@ TEST_F(TabStripTest, SelectTabBringsItsWindowToTheTop)
     TabChild* allPorts = NewChild("All Ports");
     ASSERT_NE(nullptr, NewChild("port 0"));
     EXPECT_EQ(2, Strip().SelectTab(1));
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(1, Strip().GetCurSel());
     EXPECT_EQ(allPorts->m_hWnd, Active());
 
@@ -360,7 +348,7 @@ TEST_F(TabStripTest, ClickOnAnotherTabActivatesItsWindowAndDoubleClickMaximisesI
     EXPECT_FALSE(::IsZoomed(mheard->m_hWnd));
 
     Strip().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(CentreOf(0).x, CentreOf(0).y));
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_TRUE(::IsZoomed(mheard->m_hWnd));
     EXPECT_FALSE(::IsZoomed(allPorts->m_hWnd));
 }
@@ -488,7 +476,7 @@ TEST_F(TabStripTest, IconsFollowTheTabs)
     ASSERT_NE(nullptr, NewChild("All Ports"));
     EXPECT_EQ(2, ImageList_GetImageCount(icons));
     mheard->SendMessage(WM_CLOSE);
-    shell_test::Pump(app, 20);
+    testing_support::PumpFor(20);
     EXPECT_EQ(1, Strip().GetItemCount());
     EXPECT_EQ(1, ImageList_GetImageCount(icons));
 }

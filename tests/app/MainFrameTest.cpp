@@ -10,6 +10,7 @@
 #include "framework/AfxConstants.h"
 #include "kit/PaintManager.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/LoopbackListener.h"
 #include "tests/support/TestRegistry.h"
 
 namespace {
@@ -153,6 +154,47 @@ TEST_F(MainFrameTest, TitleUpdatesKeepTheTabStripAboveTheClientInLineWithTheChil
     EXPECT_EQ(frame->m_wndMDITabs.GetItemCount(), 0);
 }
 
+// The commands of a menu and its popups, in order.
+void CollectCommands(HMENU menu, std::vector<UINT>& commands)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU popup = GetSubMenu(menu, i))
+            CollectCommands(popup, commands);
+        else if (GetMenuItemID(menu, i) != 0)
+            commands.push_back(GetMenuItemID(menu, i));
+    }
+}
+
+TEST_F(MainFrameTest, EveryMenuCommandShowsAPromptInTheStatusBar)
+{
+    Open();
+    std::vector<UINT> commands;
+    CollectCommands(frame->m_hMenuDefault, commands);
+    CollectCommands(theApp.mdiMenu ? theApp.mdiMenu : LoadMenuA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(129)),
+                    commands);
+    ASSERT_EQ(commands.size(), 13u + 16u);
+    for (UINT id : commands) {
+        CExtStatusControlBar::ShowPrompt(frame, id);
+        std::string prompt = frame->m_wndStatusBar.GetPaneText(0);
+        EXPECT_FALSE(prompt.empty() || prompt == "Ready") << "command " << id;
+    }
+    CExtStatusControlBar::ShowPrompt(frame, 0);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+TEST_F(MainFrameTest, AcceleratorsGiveNewAndCopyWithControlKeys)
+{
+    Open();
+    ACCEL keys[8];
+    ASSERT_EQ(CopyAcceleratorTableA(frame->m_hAccelTable, keys, 8), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(keys[i].fVirt, FVIRTKEY | FCONTROL) << keys[i].cmd;
+    EXPECT_EQ(keys[0].key, 'N');
+    EXPECT_EQ(keys[0].cmd, 57600);
+    EXPECT_EQ(keys[1].key, 'C');
+    EXPECT_EQ(keys[1].cmd, 57634);
+}
+
 TEST_F(MainFrameTest, StoredPlacementAppliesAtTheFirstActivationOnly)
 {
     Open();
@@ -267,6 +309,29 @@ TEST_F(MainFrameTest, DestroyWithoutHostConnectionStillSavesBarAndCommandState)
     EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Bar32793"));
     EXPECT_TRUE(HasStoredValue("KITCOMMANDS", "VornMonitor"));
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(MainFrameTest, DestroyDisconnectsFromTheHostFirst)
+{
+    testing_support::LoopbackListener listener;
+    WriteSetting("ComputerName", "127.0.0.1");
+    WriteSetting("Port", listener.Port());
+    Open();
+    frame->ConnectCvn();
+    SOCKET host = listener.Accept();
+    ASSERT_NE(host, INVALID_SOCKET);
+    ASSERT_NE(frame->m_pSocket, nullptr);
+    Close();
+    DWORD timeout = 5000;
+    setsockopt(host, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
+    char byte;
+    int received;
+    do
+        received = recv(host, &byte, 1, 0);   // the port-information request, then the end
+    while (received > 0);
+    EXPECT_EQ(received, 0) << "the host sees the connection end";
+    closesocket(host);
+    EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Placement"));
 }
 
 // The shell's "open" verb for web pages, replaced for the test by a command that writes the path

@@ -95,6 +95,7 @@ TEST_F(StartupTest, SplashComesBeforeTheMainFrameWhichIsTheMainWindowBeforeItsCr
     EXPECT_TRUE(GetWindowLongA(splashWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_TRUE(IsWindowVisible(frame->m_hWnd));
     EXPECT_EQ(TextOf(frame->m_hWnd), "VornMonitor");
+    EXPECT_NE(GetClassLongPtrA(frame->m_hWnd, GCLP_HICON), 0) << "the program's icon";
     EXPECT_EQ(GetWindowLongA(frame->m_hWnd, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
 }
@@ -110,6 +111,20 @@ TEST_F(StartupTest, ChildWindowsGetMenu129AndNoAcceleratorsOfTheirOwn)
     EXPECT_EQ(MenuText(window, 1), "&Tile Horizontaly");
     EXPECT_EQ(MenuText(window, 2), "Tile Verticaly");
     EXPECT_EQ(theApp.mdiAccel, HACCEL(NULL)) << "the resources hold no accelerator table 129";
+}
+
+// The host connection's socket is the first of the process, so its creation makes the thread's
+// socket window: the moment of the first connect.
+TEST_F(StartupTest, SharedMenuIsLoadedBeforeTheFirstConnectWhichReachesTheHost)
+{
+    ASSERT_TRUE(started);
+    int socketWindow = IndexOfClass("VornSocketNotifier");
+    ASSERT_GE(socketWindow, 0) << "start-up connected";
+    EXPECT_EQ(g_created[socketWindow].sharedMenu, theApp.mdiMenu);
+    EXPECT_GT(socketWindow, IndexOf(theApp.m_pMainWnd->m_hWnd));
+    SOCKET host = listener->Accept();
+    ASSERT_NE(host, INVALID_SOCKET) << "the program connects to the host of its settings";
+    closesocket(host);
 }
 
 TEST_F(StartupTest, SettingsLandUnderTheProgramsKey)

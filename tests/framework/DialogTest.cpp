@@ -337,4 +337,45 @@ TEST(DialogTest, SocketNotificationsKeepArrivingWhileTheDialogIsOpen)
     closesocket(peer);
 }
 
+// Takes the mouse capture in OnInitDialog, as a popup that closes on a press outside it does, and
+// notes once it shows whether it still holds it.
+class CapturingDialog : public CDialog {
+public:
+    CapturingDialog() : CDialog(kFormDialog) {}
+    HWND self = NULL, captureWhenShown = NULL;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetCapture(m_hWnd);
+        SetTimer(m_hWnd, 1, 20, NULL);
+        return TRUE;
+    }
+    LRESULT OnTimer(WPARAM, LPARAM)
+    {
+        if (!IsWindowVisible())
+            return 0;
+        KillTimer(m_hWnd, 1);
+        self = m_hWnd;
+        captureWhenShown = GetCapture();
+        ReleaseCapture();
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CapturingDialog, CDialog)
+    ON_MESSAGE(WM_TIMER, OnTimer)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, TheCaptureTakenAtInitialisationHoldsOnceTheDialogShows)
+{
+    CapturingDialog dialog;
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    ASSERT_NE(nullptr, dialog.self);
+    EXPECT_EQ(dialog.self, dialog.captureWhenShown);
+}
+
 }  // namespace

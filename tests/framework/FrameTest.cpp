@@ -3,6 +3,7 @@
 // titles, self-deleting frames with embedded views, and the layout of bars and pane.
 #include "framework/MDI.h"
 #include "framework/RichEdit.h"
+#include "framework/StatusBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -510,6 +511,49 @@ TEST_F(MdiTest, SharedMenuOutlivesTheMainWindow)
     EXPECT_TRUE(IsMenu(childMenu_));
 }
 
+// A child frame that asks for an extended style of its own and records what its creation saw.
+class StyledChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(StyledChild)
+public:
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override
+    {
+        if (!CMDIChildWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.dwExStyle |= WS_EX_ACCEPTFILES;
+        return TRUE;
+    }
+    CCreateContext* contextSeen = reinterpret_cast<CCreateContext*>(1);
+    DWORD exStyleAtCreation = 0;
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        contextSeen = pContext;
+        exStyleAtCreation = GetExStyle();
+        return CMDIChildWnd::OnCreateClient(lpcs, pContext);
+    }
+};
+
+IMPLEMENT_DYNCREATE(StyledChild, CMDIChildWnd)
+
+TEST_F(MdiTest, ChildKeepsItsExtendedStyleAndGetsTheContextItWasCreatedWith)
+{
+    CCreateContext context;
+    struct Case {
+        CCreateContext* given;
+        const char* name;
+    } cases[] = {{&context, "a context"}, {nullptr, "no context"}};
+    for (const Case& c : cases) {
+        auto* child = new StyledChild;
+        ASSERT_TRUE(child->LoadFrame(129, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, main_, c.given)) << c.name;
+        EXPECT_EQ(c.given, child->contextSeen) << c.name;
+        EXPECT_TRUE(child->exStyleAtCreation & WS_EX_ACCEPTFILES) << c.name;
+        EXPECT_TRUE(child->GetExStyle() & WS_EX_MDICHILD) << c.name;
+        EXPECT_EQ(main_->m_hWndMDIClient, ::GetParent(child->m_hWnd)) << c.name;
+        child->DestroyWindow();
+    }
+}
+
 // A monitor window as the program builds one: an MDI child frame of the child frames' own window
 // class whose pane is an embedded rich-edit view.
 class RichView : public CRichEditView {
@@ -736,6 +780,42 @@ TEST(LayoutTest, BarsTakeTheirBandsAndThePaneGetsTheRest)
     EXPECT_EQ(CRect(0, 0, client.right, client.bottom - 20), ChildRect(*frame, pane));
     EXPECT_EQ(static_cast<UINT>(MF_CHECKED), before & (MF_CHECKED | MF_GRAYED));
     EXPECT_EQ(0u, after & (MF_CHECKED | MF_GRAYED));
+    frame->DestroyWindow();
+}
+
+TEST(LayoutTest, TheStatusBarTakesTheBottomBandWithTheMessagePaneFirstAndTheIndicatorsAtItsEnd)
+{
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
+    const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    ASSERT_TRUE(status.SetIndicators(panes, 4));
+    frame->MoveWindow(0, 0, 500, 400);
+    CRect client, bar;
+    frame->GetClientRect(&client);
+    bar = ChildRect(*frame, status);
+    EXPECT_EQ(client.bottom, bar.bottom);
+    EXPECT_EQ(CRect(0, bar.top, client.right, client.bottom), bar);
+    EXPECT_GT(bar.Height(), 10);
+    EXPECT_EQ(&status, frame->GetControlBar(AFX_IDW_STATUS_BAR));
+
+    std::vector<std::string> texts;
+    for (int i = 0; i < status.GetPaneCount(); ++i)
+        texts.push_back(status.GetPaneText(i));
+    EXPECT_EQ((std::vector<std::string>{"Ready", "CAP", "NUM", "SCRL"}), texts);
+    // Left to right, without overlap, the last pane at the bar's end and the message pane at its start.
+    EXPECT_LE(status.GetItemRect(0).left, 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(status.GetItemRect(i - 1).right, status.GetItemRect(i).left) << i;
+    EXPECT_GE(status.GetItemRect(3).right, bar.Width() - 4);
+    EXPECT_GT(status.GetItemRect(0).Width(), status.GetItemRect(1).Width()) << "the message pane stretches";
+
+    status.SetMessageText("Loaded prompt.");
+    EXPECT_EQ("Loaded prompt.", status.GetPaneText(0));
+    const UINT missing[] = {ID_SEPARATOR, 4711};
+    EXPECT_FALSE(status.SetIndicators(missing, 2)) << "an indicator without its string";
+    EXPECT_EQ(4, status.GetPaneCount()) << "the panes stay";
     frame->DestroyWindow();
 }
 

@@ -1,6 +1,7 @@
 // Windows with message maps against real windows: dispatch through chained maps, the handle map,
 // subclassing of system controls, reflection of notifications to the control's own object, and
 // the final message of a window made on the heap.
+#include "framework/Gdi.h"
 #include "framework/Wnd.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,110 @@ TEST(MessageMapTest, DerivedEntriesWinAndBaseEntriesStillAnswer)
     EXPECT_EQ(std::vector<std::string>{"destroy"}, window.calls);
     EXPECT_EQ(NULL, window.m_hWnd);
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}
+
+// A window with an entry for each standard message whose handler unpacks its arguments.
+class EntryWindow : public CWnd {
+public:
+    BOOL Make() { return CreateEx(0, NULL, "entries", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0); }
+    std::string last;
+
+protected:
+    std::string Who(CWnd* pWnd) const { return pWnd == this ? "self" : pWnd ? "other" : "none"; }
+    void Mouse(const char* name, UINT flags, CPoint point)
+    {
+        last = std::string(name) + " " + std::to_string(flags) + " " + std::to_string(point.x) + "," +
+               std::to_string(point.y);
+    }
+    void OnPaint() { last = "paint"; }
+    BOOL OnEraseBkgnd(CDC* pDC) { return last = pDC && pDC->m_hDC ? "erase with dc" : "erase", 7; }
+    void OnShowWindow(BOOL bShow, UINT nStatus) { last = "show " + std::to_string(bShow) + " " + std::to_string(nStatus); }
+    void OnTimer(UINT_PTR nIDEvent) { last = "timer " + std::to_string(nIDEvent); }
+    void OnMouseMove(UINT nFlags, CPoint point) { Mouse("move", nFlags, point); }
+    void OnMouseLeave() { last = "leave"; }
+    void OnRButtonDown(UINT nFlags, CPoint point) { Mouse("rdown", nFlags, point); }
+    void OnRButtonUp(UINT nFlags, CPoint point) { Mouse("rup", nFlags, point); }
+    void OnRButtonDblClk(UINT nFlags, CPoint point) { Mouse("rdbl", nFlags, point); }
+    void OnNcLButtonDown(UINT nHitTest, CPoint point) { Mouse("ncldown", nHitTest, point); }
+    void OnCaptureChanged(CWnd* pWnd) { last = "capture " + Who(pWnd); }
+    void OnKillFocus(CWnd* pNewWnd) { last = "killfocus " + Who(pNewWnd); }
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+    {
+        return last = "cursor " + Who(pWnd) + " " + std::to_string(nHitTest) + " " + std::to_string(message), 5;
+    }
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+    {
+        last = "activate " + Who(pDesktopWnd) + " " + std::to_string(nHitTest) + " " + std::to_string(message);
+        return MA_NOACTIVATE;
+    }
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        last = "key " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " + std::to_string(nFlags);
+    }
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        last = "char " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " + std::to_string(nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EntryWindow, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SHOWWINDOW()
+    ON_WM_TIMER()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_RBUTTONDBLCLK()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_KILLFOCUS()
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST(MessageMapTest, EachStandardEntryHandsItsHandlerTheMessagesArguments)
+{
+    EntryWindow window;
+    ASSERT_TRUE(window.Make());
+    HDC dc = ::GetDC(window.m_hWnd);
+    auto self = reinterpret_cast<WPARAM>(window.m_hWnd);
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const char* handled;
+        LRESULT result;
+    } cases[] = {
+        {WM_PAINT, 0, 0, "paint", 0},
+        {WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, "erase with dc", 7},
+        {WM_SHOWWINDOW, TRUE, SW_PARENTOPENING, "show 1 3", 0},
+        {WM_TIMER, 77, 0, "timer 77", 0},
+        {WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(12, 34), "move 1 12,34", 0},
+        {WM_MOUSEMOVE, 0, MAKELPARAM(-5, -6), "move 0 -5,-6", 0},
+        {WM_MOUSELEAVE, 0, 0, "leave", 0},
+        {WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1, 2), "rdown 2 1,2", 0},
+        {WM_RBUTTONUP, 0, MAKELPARAM(3, 4), "rup 0 3,4", 0},
+        {WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(5, 6), "rdbl 2 5,6", 0},
+        {WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 400), "ncldown 2 300,400", 0},
+        {WM_CAPTURECHANGED, 0, static_cast<LPARAM>(self), "capture self", 0},
+        {WM_KILLFOCUS, 0, 0, "killfocus none", 0},
+        {WM_SETCURSOR, self, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), "cursor self 1 512", 5},
+        {WM_MOUSEACTIVATE, self, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), "activate self 1 513", MA_NOACTIVATE},
+        {WM_KEYDOWN, 'A', MAKELPARAM(3, 0x1E), "key 65 3 30", 0},
+        {WM_CHAR, 'a', MAKELPARAM(1, 0x1E), "char 97 1 30", 0},
+    };
+    for (const Case& c : cases) {
+        window.last.clear();
+        EXPECT_EQ(c.result, window.SendMessage(c.message, c.wParam, c.lParam)) << c.handled;
+        EXPECT_EQ(c.handled, window.last);
+    }
+    ::ReleaseDC(window.m_hWnd, dc);
+    window.DestroyWindow();
 }
 
 TEST(MessageMapTest, DefaultRunsTheSystemHandlingOfTheCurrentMessage)

@@ -14,3 +14,6 @@ vorn_test(framework_profile_test
           DEPENDS framework LOCKS registry desktop)
 vorn_test(framework_rich_edit_view_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/RichEditViewTest.cpp
           DEPENDS framework LOCKS printer TIMEOUT 240)
+# The pointer stays still while it runs: alone on the desktop.
+vorn_test(framework_idle_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/IdleTest.cpp DEPENDS framework
+          LOCKS desktop)

@@ -205,3 +205,44 @@ TEST(LookTest, EachLookPaintsInTheSpiritOfItsName)
 }
 
 }  // namespace
+
+namespace {
+
+// The gripper's dot colour at each pixel down a vertical band of the given gripper.
+std::vector<bool> GripperDots(const kit::Gripper& gripper, int length)
+{
+    kit::Look look = g_PaintManager->GetLook();
+    look.gripper = gripper;
+    Canvas canvas;
+    kit::Painter(canvas.dc(), look).Gripper({0, 0, 8, length}, true);
+    int column = (8 - gripper.columns * (gripper.dotSize + 1)) / 2;
+    std::vector<bool> dots;
+    for (int y = 0; y < length; ++y)
+        dots.push_back(canvas.At(column, y) == gripper.dot);
+    return dots;
+}
+
+TEST(LookTest, GripperDotsFollowTheirStepAndAStepOfZeroStillEnds)
+{
+    struct Case {
+        const char* name;
+        kit::Gripper gripper;
+        int firstDot, lastDot, dotCount;
+    } cases[] = {
+        {"dots of 2 every 4 pixels", {1, 2, 2, 4, RGB(1, 2, 3), RGB(250, 250, 250)}, 3, 24, 12},
+        {"step 0: dots end to end", {1, 2, 2, 0, RGB(1, 2, 3), RGB(250, 250, 250)}, 3, 26, 24},
+        {"one line over the length", {1, 2, 0, 0, RGB(1, 2, 3), RGB(250, 250, 250)}, 3, 26, 24},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> dots = GripperDots(c.gripper, 30);
+        int first = -1, last = -1, count = 0;
+        for (int y = 0; y < static_cast<int>(dots.size()); ++y)
+            if (dots[y])
+                first = first < 0 ? y : first, last = y, ++count;
+        EXPECT_EQ(c.firstDot, first) << c.name;
+        EXPECT_EQ(c.lastDot, last) << c.name;
+        EXPECT_EQ(c.dotCount, count) << c.name;
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "kit/CmdManager.h"
 #include "kit/DockSite.h"
 #include "tests/kit/KitFrame.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/TestRegistry.h"
 
 namespace kit_test {
@@ -258,6 +259,116 @@ TEST_F(MenuBarTest, EnterAndTheItemsLetterRunTheHighlightedCommandThroughTheQueu
     Pump();
     std::vector<UINT> expected = {kProperties, ID_APP_ABOUT};
     EXPECT_EQ(frame->commands, expected);
+}
+
+// A short sound file of the test.
+std::string WriteSoundFile(const std::string& name)
+{
+    char folder[MAX_PATH] = "";
+    ::GetTempPathA(sizeof folder, folder);
+    std::string path = std::string(folder) + name + "-" + std::to_string(::GetCurrentProcessId()) + ".wav";
+    const DWORD samples = 800;
+    struct {
+        char riff[4] = {'R', 'I', 'F', 'F'};
+        DWORD size = 36 + samples;
+        char wave[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+        DWORD formatSize = 16;
+        WORD format = 1, channels = 1;   // PCM
+        DWORD rate = 8000, bytesPerSecond = 8000;   // 8-bit mono at 8 kHz
+        WORD align = 1, bits = 8;
+        char data[4] = {'d', 'a', 't', 'a'};
+        DWORD dataSize = samples;
+    } header;
+    static_assert(sizeof header == 44, "a plain header");
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(samples, '\x80');
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+    ::CloseHandle(file);
+    return path;
+}
+
+ULONGLONG LastAccess(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<ULONGLONG>(data.ftLastAccessTime.dwHighDateTime) << 32) | data.ftLastAccessTime.dwLowDateTime;
+}
+
+// Whether reading a new file shows in its access time here.
+bool AccessTimesKept()
+{
+    std::string path = WriteSoundFile("vorn-access-probe");
+    ULONGLONG before = LastAccess(path);
+    ::Sleep(20);
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    char byte = 0;
+    DWORD got = 0;
+    ::ReadFile(file, &byte, 1, &got, NULL);
+    ::CloseHandle(file);
+    bool kept = LastAccess(path) != before;
+    ::DeleteFileA(path.c_str());
+    return kept;
+}
+
+// A sound of the user's sound scheme: a file of the test whose access time shows that the system
+// read it. The scheme's entry is put back afterwards.
+class SchemeSound {
+public:
+    explicit SchemeSound(const std::string& alias)
+        : key_("AppEvents\\Schemes\\Apps\\.Default\\" + alias + "\\.Current"), path_(WriteSoundFile(alias))
+    {
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &scheme_, NULL);
+        char old[MAX_PATH] = "";
+        DWORD size = sizeof old;
+        hadValue_ = ::RegQueryValueExA(scheme_, NULL, NULL, NULL, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+        old_ = old;
+        Set(path_);
+        written_ = LastAccess(path_);
+    }
+    ~SchemeSound()
+    {
+        if (hadValue_)
+            Set(old_);
+        else
+            ::RegDeleteValueA(scheme_, NULL);
+        ::RegCloseKey(scheme_);
+        ::DeleteFileA(path_.c_str());
+    }
+    SchemeSound(const SchemeSound&) = delete;
+    SchemeSound& operator=(const SchemeSound&) = delete;
+
+    bool Read() const { return LastAccess(path_) != written_; }
+
+private:
+    void Set(const std::string& value)
+    {
+        ::RegSetValueExA(scheme_, NULL, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>(value.size() + 1));
+    }
+
+    std::string key_, path_, old_;
+    HKEY scheme_ = NULL;
+    bool hadValue_ = false;
+    ULONGLONG written_ = 0;
+};
+
+TEST_F(MenuBarTest, OpeningAPopupAndChoosingACommandPlayTheSystemsMenuSounds)
+{
+    if (!AccessTimesKept())
+        GTEST_SKIP() << "the file system keeps no access times, so a played sound does not show";
+    SchemeSound popupSound("MenuPopup"), commandSound("MenuCommand");
+    ::Sleep(20);
+    OpenWithAlt('F');
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return popupSound.Read(); }, 3000)) << "MenuPopup";
+    EXPECT_FALSE(commandSound.Read()) << "nothing chosen yet";
+    for (int i = 0; i < 4; ++i)
+        PostKey(frame->m_hWnd, WM_KEYDOWN, VK_DOWN);
+    PostKey(frame->m_hWnd, WM_KEYDOWN, VK_RETURN);
+    Pump();
+    ASSERT_EQ(frame->commands, std::vector<UINT>{kProperties});
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return commandSound.Read(); }, 3000)) << "MenuCommand";
 }
 
 TEST_F(MenuBarTest, PopupItemsTakeTheirStatesFromCommandUpdate)
