@@ -124,6 +124,7 @@ TEST(HostFaultTest, ToggledAgainAndAgainTheProgramKeepsItsHandlesWindowsAndMemor
     Session session;
     ASSERT_TRUE(session.StartHost(arguments));
     ASSERT_TRUE(session.StartProgram());
+    ASSERT_TRUE(WaitFor([&] { return session.CountedPackets() == frames; }));
     const auto reconnect = [&] {
         const std::vector<HWND> before = session.Children();
         return Toggle(session) && Toggle(session) && WaitFor([&] {
@@ -132,9 +133,16 @@ TEST(HostFaultTest, ToggledAgainAndAgainTheProgramKeepsItsHandlesWindowsAndMemor
                           session.CountedPackets() == frames;
                });
     };
-    // Warmed up first: the first connections fill the caches of the system's libraries.
+    // Warmed up first: the first connections fill the caches of the system's libraries, and the
+    // splash, a window of its own, has gone after its five seconds.
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<inspector::TopLevelWindow> windows = inspector::TopLevelWindows(session.ProgramId());
+        return std::none_of(windows.begin(), windows.end(),
+                            [](const inspector::TopLevelWindow& window) { return window.className == "VornSplash"; });
+    }));
     for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(reconnect()) << "toggle pair " << i;
+        ASSERT_TRUE(reconnect()) << "toggle pair " << i << ": " << session.Children().size() << " windows, "
+                                 << session.CountedPackets() << " of " << frames << " frames counted";
     const std::optional<inspector::ProcessResources> early = inspector::ReadProcessResources(session.ProgramId());
     ASSERT_TRUE(early);
 
