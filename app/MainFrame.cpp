@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "app/HelpPath.h"
+#include "app/Properties.h"
 #include "app/VornMonitorApp.h"
 #include "framework/AfxConstants.h"
 #include "kit/CmdManager.h"
@@ -53,6 +54,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
+    ON_COMMAND(ID_PROPERTIES, OnProperties)
     ON_COMMAND(ID_CONNECT_CVN, OnConnectCvn)
     ON_UPDATE_COMMAND_UI(ID_CONNECT_CVN, OnUpdateConnectCvn)
     ON_WM_DESTROY()
@@ -161,6 +163,13 @@ BOOL CMainFrame::DestroyWindow()
     g_CmdManager->ProfileWndRemove(m_hWnd, false, nullptr);
     DebugTrace("CMainFrame::DestroyWindow() END");
     return CWnd::DestroyWindow();
+}
+
+void CMainFrame::OnProperties()
+{
+    Properties properties(this);
+    if (properties.DoModal() == IDOK)
+        SetGuiInterface();
 }
 
 void CMainFrame::OnHelp()

@@ -75,6 +75,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The settings dialog; OK applies the look again.
+    void OnProperties();
     void OnHelp();
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);

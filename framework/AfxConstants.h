@@ -32,6 +32,11 @@
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_PANE_FIRST 0xE900
+// The dock bars of a frame's sides, which DockControlBar names.
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81C
+#define AFX_IDW_DOCKBAR_LEFT 0xE81D
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81E
 // Commands of the "Window" list of an MDI frame start here.
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 

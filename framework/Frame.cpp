@@ -1,7 +1,5 @@
 #include "framework/Frame.h"
 
-#include <functional>
-
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -303,30 +301,35 @@ CControlBar* FindInOwnedWindows(HWND frame, const BarMatch& match)
     return search.found;
 }
 
-// The frame's first bar that matches, docked or floating.
-CControlBar* FindBar(HWND frame, const BarMatch& match)
+}  // namespace
+
+CControlBar* CFrameWnd::FindControlBar(const std::function<bool(CControlBar*)>& match) const
 {
-    CControlBar* bar = FindDescendant(frame, match);
-    return bar ? bar : FindInOwnedWindows(frame, match);
+    CControlBar* bar = FindDescendant(m_hWnd, match);
+    return bar ? bar : FindInOwnedWindows(m_hWnd, match);
 }
 
-}  // namespace
+void CFrameWnd::ForEachControlBar(const std::function<void(CControlBar*)>& visit) const
+{
+    FindControlBar([&visit](CControlBar* bar) {
+        visit(bar);
+        return false;
+    });
+}
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
 {
-    return FindBar(m_hWnd, [nID](CControlBar* bar) {
+    return FindControlBar([nID](CControlBar* bar) {
         return static_cast<UINT>(::GetDlgCtrlID(bar->m_hWnd)) == nID;
     });
 }
 
 void CFrameWnd::NotifyBarsMenuChanged()
 {
-    FindBar(m_hWnd, [](CControlBar* bar) {
-        bar->OnFrameMenuChanged();
-        return false;
-    });
+    ForEachControlBar([](CControlBar* bar) { bar->OnFrameMenuChanged(); });
 }
 
+// bDelay is not needed: the layout runs at once, and no caller changes several bars in a row.
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
     pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
@@ -352,14 +355,31 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(bar->IsVisible());
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+DWORD AfxDockSide(const CControlBar* pBar, UINT nDockBarID)
 {
     const DWORD sides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-    DWORD side = nDockBarID ? 0 : pBar->m_dwStyle & CBRS_ALIGN_ANY;
+    if (nDockBarID >= AFX_IDW_DOCKBAR_TOP && nDockBarID <= AFX_IDW_DOCKBAR_RIGHT)
+        return sides[nDockBarID - AFX_IDW_DOCKBAR_TOP];
+    DWORD side = pBar->m_dwStyle & pBar->m_dwDockStyle & CBRS_ALIGN_ANY;
     for (DWORD candidate : sides) {
-        if (!side && (pBar->m_dwDockStyle & candidate))
-            side = candidate;
+        if (side & candidate)
+            return candidate;
     }
+    for (DWORD candidate : sides) {
+        if (pBar->m_dwDockStyle & candidate)
+            return candidate;
+    }
+    return 0;
+}
+
+// Without an installed docking the frame keeps one bar per band, so lpRect has nothing to place.
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    if (m_pDocking) {
+        m_pDocking->DockControlBar(pBar, nDockBarID, lpRect);
+        return;
+    }
+    DWORD side = AfxDockSide(pBar, nDockBarID);
     if (side)
         pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | side;
     pBar->m_pDockSite = this;
@@ -374,6 +394,13 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
+
+void CControlBar::EnableDocking(DWORD dwDockStyle)
+{
+    m_dwDockStyle = dwDockStyle;
+    if (m_pDockSite && m_pDockSite->GetDocking())
+        m_pDockSite->GetDocking()->OnDockingEnabled(this);
+}
 
 CSize CControlBar::CalcFixedLayout(BOOL, BOOL)
 {

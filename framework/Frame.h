@@ -5,10 +5,22 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
+
 #include "framework/Wnd.h"
 
 class CView;
 class CControlBar;
+
+// The docking of a frame's bars that a bar kit installs in the frame, which owns it for its life.
+class CFrameDocking {
+public:
+    virtual ~CFrameDocking() = default;
+    // The bar's docking was enabled: the docking takes it up.
+    virtual void OnDockingEnabled(CControlBar* pBar) = 0;
+    virtual void DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) = 0;
+};
 
 // What a frame's creation hands to OnCreateClient; the program's frames pass none.
 struct CCreateContext {};
@@ -45,11 +57,18 @@ public:
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     CControlBar* GetControlBar(UINT nID);
+    // The frame's first bar, docked inside it or floating in a window it owns, that matches.
+    CControlBar* FindControlBar(const std::function<bool(CControlBar*)>& match) const;
+    void ForEachControlBar(const std::function<void(CControlBar*)>& visit) const;
     // Tells every bar of the frame, docked or floating, that the frame shows another menu.
     void NotifyBarsMenuChanged();
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
-    // Docks the bar on the first side its docking style allows (nDockBarID 0), or keeps its side.
+    // Docks the bar on the side of the dock bar nDockBarID (AFX_IDW_DOCKBAR_TOP...), or with 0 on
+    // the side its alignment style names, else the first side its docking style allows; with an
+    // installed docking, lpRect (screen) says where on that side.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void SetDocking(std::unique_ptr<CFrameDocking> pDocking) { m_pDocking = std::move(pDocking); }
+    CFrameDocking* GetDocking() const { return m_pDocking.get(); }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
@@ -87,9 +106,13 @@ protected:
     CView* m_pViewActive = nullptr;
     BOOL m_bTitlePending = FALSE;
     BOOL m_bInRecalcLayout = FALSE;
+    std::unique_ptr<CFrameDocking> m_pDocking;
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The side of the frame that DockControlBar(pBar, nDockBarID) docks the bar on, 0 for none.
+DWORD AfxDockSide(const CControlBar* pBar, UINT nDockBarID);
 
 // The base of bars that take a band of their frame's client area and update their buttons'
 // command state at idle time.
@@ -103,7 +126,8 @@ public:
     // The frame has just put another menu on its window.
     virtual void OnFrameMenuChanged() {}
 
-    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
+    // The sides the bar may dock on; the frame's installed docking takes the bar up.
+    void EnableDocking(DWORD dwDockStyle);
     DWORD GetBarStyle() const { return m_dwStyle; }
     void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }

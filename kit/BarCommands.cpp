@@ -8,33 +8,13 @@
 
 namespace {
 
-// Every kit bar of the frame: its descendants and the bars floating in its tool windows.
+// Every kit bar of the frame, docked or floating.
 void ForEachBar(CFrameWnd* pFrame, const std::function<void(CExtControlBar*)>& visit)
 {
-    struct Walk {
-        static BOOL CALLBACK Visit(HWND hWnd, LPARAM param)
-        {
-            auto& visitor = *reinterpret_cast<const std::function<void(CExtControlBar*)>*>(param);
-            if (auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(hWnd)))
-                visitor(bar);
-            return TRUE;
-        }
-    };
-    ::EnumChildWindows(pFrame->m_hWnd, &Walk::Visit, reinterpret_cast<LPARAM>(&visit));
-    if (kit::DockSite* site = kit::DockSite::For(pFrame))
-        for (CExtControlBar* bar : site->Bars())
-            if (bar->IsFloating())
-                visit(bar);
-}
-
-CControlBar* FindBar(CFrameWnd* pFrame, UINT nID)
-{
-    CControlBar* found = nullptr;
-    ForEachBar(pFrame, [&](CExtControlBar* bar) {
-        if (!found && static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
-            found = bar;
+    pFrame->ForEachControlBar([&visit](CControlBar* bar) {
+        if (auto* kitBar = DYNAMIC_DOWNCAST(CExtControlBar, bar))
+            visit(kitBar);
     });
-    return found ? found : pFrame->GetControlBar(nID);
 }
 
 }  // namespace
@@ -46,7 +26,7 @@ bool CExtControlBar::FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bo
 
 bool CExtControlBar::DoFrameBarCheckCmd(CFrameWnd* pFrame, UINT nID, bool)
 {
-    CControlBar* bar = pFrame ? FindBar(pFrame, nID) : nullptr;
+    CControlBar* bar = pFrame ? pFrame->GetControlBar(nID) : nullptr;
     if (!bar)
         return false;
     pFrame->ShowControlBar(bar, !bar->IsVisible(), FALSE);
@@ -55,7 +35,7 @@ bool CExtControlBar::DoFrameBarCheckCmd(CFrameWnd* pFrame, UINT nID, bool)
 
 void CExtControlBar::DoFrameBarCheckUpdate(CFrameWnd* pFrame, CCmdUI* pCmdUI, bool)
 {
-    CControlBar* bar = pFrame ? FindBar(pFrame, pCmdUI->m_nID) : nullptr;
+    CControlBar* bar = pFrame ? pFrame->GetControlBar(pCmdUI->m_nID) : nullptr;
     if (!bar) {
         pCmdUI->ContinueRouting();
         return;

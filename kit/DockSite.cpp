@@ -7,8 +7,7 @@ namespace kit {
 namespace {
 
 constexpr DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-constexpr UINT kFirstAreaId = 0xE81B;   // one window id per side, in the order of kSides
-constexpr UINT kRelayout = WM_APP + 0x3A0;
+constexpr UINT kFirstAreaId = AFX_IDW_DOCKBAR_TOP;   // one window id per side, in the order of kSides
 constexpr int kDockZone = 16;           // how far into the frame a drop still docks on a side
 
 int SideIndex(DWORD side)
@@ -19,15 +18,21 @@ int SideIndex(DWORD side)
     return -1;
 }
 
-std::vector<std::unique_ptr<DockSite>>& Sites()
-{
-    static std::vector<std::unique_ptr<DockSite>> sites;
-    return sites;
-}
-
 bool IsVisibleBar(const CExtControlBar* bar)
 {
     return (bar->GetStyle() & WS_VISIBLE) != 0;
+}
+
+DockSide DockSideOf(DWORD side)
+{
+    return side == CBRS_ALIGN_TOP ? DockSide::Top
+         : side == CBRS_ALIGN_BOTTOM ? DockSide::Bottom
+         : side == CBRS_ALIGN_LEFT ? DockSide::Left : DockSide::Right;
+}
+
+Box BoxOf(const RECT& rect)
+{
+    return Box{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 CRect ScreenRectOf(const CWnd* wnd)
@@ -45,19 +50,20 @@ BEGIN_MESSAGE_MAP(DockBar, CControlBar)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParentMessage)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
-    ON_MESSAGE(kRelayout, OnRelayout)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 void DockBar::OnDestroy()
 {
-    site_.AreaDestroyed(this);
+    if (site_)
+        site_->AreaDestroyed(this);
     CControlBar::OnDestroy();
 }
 
 void DockBar::OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHandler)
 {
-    site_.ForwardIdleUpdate(this, bDisableIfNoHandler);
+    if (site_)
+        site_->ForwardIdleUpdate(this, bDisableIfNoHandler);
 }
 
 bool DockBar::Create(CFrameWnd* pFrame)
@@ -69,30 +75,32 @@ bool DockBar::Create(CFrameWnd* pFrame)
                     CRect(0, 0, 0, 0), pFrame, kFirstAreaId + SideIndex(side_)) != FALSE;
 }
 
-int DockBar::RowThickness(const std::vector<Slot>& row) const
+std::vector<DockRow> DockBar::Measure() const
 {
-    int thickness = 0;
-    for (const Slot& slot : row) {
-        if (!IsVisibleBar(slot.bar))
-            continue;
-        CSize size = slot.bar->CalcFixedLayout(row.size() == 1, Horizontal());
-        thickness = std::max<int>(thickness, Horizontal() ? size.cy : size.cx);
+    std::vector<DockRow> measured;
+    for (const auto& row : rows_) {
+        DockRow slots;
+        for (const Slot& slot : row) {
+            // A bar alone in its row may stretch over the row (the menu bar does).
+            CSize size = slot.bar->CalcFixedLayout(row.size() == 1, Horizontal());
+            slots.push_back(RowSlot{slot.offset, Horizontal() ? size.cx : size.cy,
+                                    Horizontal() ? size.cy : size.cx, IsVisibleBar(slot.bar)});
+        }
+        measured.push_back(slots);
     }
-    return thickness;
+    return measured;
 }
 
 CSize DockBar::CalcFixedLayout(BOOL, BOOL)
 {
     int total = 0;
-    for (const auto& row : rows_)
-        total += RowThickness(row);
+    for (int thickness : RowThicknesses(Measure()))
+        total += thickness;
     return Horizontal() ? CSize(0, total) : CSize(total, 0);
 }
 
 LRESULT DockBar::OnSizeParentMessage(WPARAM, LPARAM lParam)
 {
-    if (site_.Synchronise() && !relayoutPosted_)
-        relayoutPosted_ = PostMessage(kRelayout) != FALSE;
     auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
     CSize size = CalcFixedLayout(TRUE, Horizontal());
     RECT& free = layout->rect;
@@ -111,54 +119,34 @@ LRESULT DockBar::OnSizeParentMessage(WPARAM, LPARAM lParam)
     return 0;
 }
 
-LRESULT DockBar::OnRelayout(WPARAM, LPARAM)
-{
-    relayoutPosted_ = false;
-    site_.Frame()->RecalcLayout();
-    return 0;
-}
-
 void DockBar::LayoutBars()
 {
     CRect client;
     GetClientRect(&client);
-    int length = Horizontal() ? client.Width() : client.Height();
-    int across = 0;
-    for (auto& row : rows_) {
-        int thickness = RowThickness(row);
-        int along = 0;
-        for (Slot& slot : row) {
+    std::vector<std::vector<SlotPlace>> places = LayoutRows(Measure(), Horizontal() ? client.Width() : client.Height());
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        size_t shown = 0;
+        for (Slot& slot : rows_[r]) {
             if (!IsVisibleBar(slot.bar))
                 continue;
-            // A bar alone in its row may stretch over the row (the menu bar does).
-            CSize size = slot.bar->CalcFixedLayout(row.size() == 1, Horizontal());
-            int extent = Horizontal() ? size.cx : size.cy;
-            int start = std::max(along, std::min(slot.offset, length - extent));
-            CRect place = Horizontal() ? CRect(start, across, start + extent, across + thickness)
-                                       : CRect(across, start, across + thickness, start + extent);
-            if (side_ == CBRS_ALIGN_BOTTOM)
-                place.OffsetRect(0, client.Height() - 2 * across - thickness);
-            else if (side_ == CBRS_ALIGN_RIGHT)
-                place.OffsetRect(client.Width() - 2 * across - thickness, 0);
+            const SlotPlace& at = places[r][shown++];
+            // Across from the frame's border: from the bottom or right edge on those sides.
+            int across = side_ == CBRS_ALIGN_BOTTOM ? client.Height() - at.across - at.thickness
+                       : side_ == CBRS_ALIGN_RIGHT ? client.Width() - at.across - at.thickness
+                                                   : at.across;
+            CRect place = Horizontal() ? CRect(at.along, across, at.along + at.extent, across + at.thickness)
+                                       : CRect(across, at.along, across + at.thickness, at.along + at.extent);
             slot.bar->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
                                    SWP_NOACTIVATE | SWP_NOZORDER);
             slot.bar->Invalidate(FALSE);
-            along = start + extent;
         }
-        across += thickness;
     }
     Invalidate(FALSE);
 }
 
 int DockBar::RowAt(int across) const
 {
-    int reached = 0;
-    for (int i = 0; i < RowCount(); ++i) {
-        reached += RowThickness(rows_[i]);
-        if (across < reached)
-            return i;
-    }
-    return RowCount();
+    return kit::RowAt(RowThicknesses(Measure()), across);
 }
 
 void DockBar::Insert(CExtControlBar* bar, int row, bool newRow, int offset)
@@ -265,19 +253,27 @@ void FloatingFrame::OnNcLButtonDown(UINT nHitTest, CPoint point)
 
 // ---- DockSite
 
-DockSite* DockSite::For(const CWnd* pFrame)
+DockSite* DockSite::For(const CFrameWnd* pFrame)
 {
-    for (auto& site : Sites())
-        if (pFrame && site->frame_ == pFrame)
-            return site.get();
-    return nullptr;
+    return pFrame ? dynamic_cast<DockSite*>(pFrame->GetDocking()) : nullptr;
+}
+
+DockSite::~DockSite()
+{
+    for (DockBar* area : areas_)
+        if (area)
+            area->ForgetSite();
+    // The frame goes: bars that outlive it no longer belong to it.
+    for (CExtControlBar* bar : bars_)
+        bar->m_pDockSite = nullptr;
 }
 
 DockSite* DockSite::Enable(CFrameWnd* pFrame, DWORD sides)
 {
     if (DockSite* existing = For(pFrame))
         return existing;
-    auto site = std::unique_ptr<DockSite>(new DockSite(pFrame));
+    auto owned = std::unique_ptr<DockSite>(new DockSite(pFrame));
+    DockSite* site = owned.get();
     for (int i = 0; i < 4; ++i) {
         if (!(sides & kSides[i]))
             continue;
@@ -300,35 +296,64 @@ DockSite* DockSite::Enable(CFrameWnd* pFrame, DWORD sides)
             ::SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         child = next;
     }
-    Sites().push_back(std::move(site));
-    DockSite* enabled = Sites().back().get();
-    enabled->Synchronise();
+    pFrame->SetDocking(std::move(owned));
+    // The bars whose docking was enabled before the frame's.
+    for (HWND child = ::GetTopWindow(pFrame->m_hWnd); child;) {
+        HWND next = ::GetWindow(child, GW_HWNDNEXT);
+        auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(child));
+        if (bar && bar->m_dwDockStyle)
+            site->Adopt(bar);
+        child = next;
+    }
     pFrame->RecalcLayout();
-    return enabled;
+    return site;
 }
 
 void DockSite::ForgetBar(CExtControlBar* bar)
 {
-    for (auto& site : Sites()) {
-        site->Detach(bar);
-        auto& bars = site->bars_;
-        bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
+    DockSite* site = For(bar->m_pDockSite);
+    if (!site)
+        return;
+    site->Detach(bar);
+    site->bars_.erase(std::remove(site->bars_.begin(), site->bars_.end(), bar), site->bars_.end());
+}
+
+bool DockSite::Knows(const CExtControlBar* bar) const
+{
+    return std::find(bars_.begin(), bars_.end(), bar) != bars_.end();
+}
+
+void DockSite::OnDockingEnabled(CControlBar* pBar)
+{
+    auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, pBar);
+    if (bar && bar->m_hWnd && bar->m_dwDockStyle && !Knows(bar))
+        Adopt(bar);
+}
+
+void DockSite::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, pBar);
+    DockBar* area = bar ? Area(AfxDockSide(bar, nDockBarID)) : nullptr;
+    if (!area)
+        return;
+    DockTarget target;
+    target.side = area->Side();
+    if (lpRect) {
+        target = TargetAt(*area, CPoint(lpRect->left, lpRect->top), CSize(0, 0));
+    } else if (bar->GetDockSide() == area->Side()) {
+        return;   // docked on that side already
+    } else {
+        target.row = area->RowCount();
+        target.newRow = true;
     }
+    Dock(bar, target);
 }
 
 void DockSite::AreaDestroyed(DockBar* area)
 {
-    int remaining = 0;
-    for (DockBar*& own : areas_) {
+    for (DockBar*& own : areas_)
         if (own == area)
             own = nullptr;
-        remaining += own != nullptr;
-    }
-    if (remaining)
-        return;
-    auto& sites = Sites();
-    sites.erase(std::remove_if(sites.begin(), sites.end(), [this](const auto& s) { return s.get() == this; }),
-                sites.end());
 }
 
 DockBar* DockSite::Area(DWORD side) const
@@ -344,42 +369,14 @@ bool DockSite::IsArea(const CControlBar* bar) const
 
 void DockSite::Adopt(CExtControlBar* bar)
 {
-    bars_.push_back(bar);
     DockTarget target;
-    target.side = bar->m_dwStyle & CBRS_ALIGN_ANY & bar->m_dwDockStyle;
+    target.side = AfxDockSide(bar, 0);
     for (DWORD side : kSides)
         if (!Area(target.side) && (bar->m_dwDockStyle & side))
             target.side = side;
     if (DockBar* area = Area(target.side))
         target.row = area->RowCount();
     Dock(bar, target);
-}
-
-bool DockSite::Synchronise()
-{
-    bool moved = false;
-    for (HWND child = ::GetTopWindow(frame_->m_hWnd); child;) {
-        HWND next = ::GetWindow(child, GW_HWNDNEXT);
-        auto* bar = DYNAMIC_DOWNCAST(CExtControlBar, CWnd::FromHandlePermanent(child));
-        if (bar && bar->m_dwDockStyle && std::find(bars_.begin(), bars_.end(), bar) == bars_.end()) {
-            Adopt(bar);
-            moved = true;
-        }
-        child = next;
-    }
-    for (CExtControlBar* bar : bars_) {
-        DWORD wanted = bar->m_dwStyle & CBRS_ALIGN_ANY;
-        DWORD current = bar->GetDockSide();
-        // Floating bars and bars between two places (no side) stay where they are.
-        if (bar->IsFloating() || !current || !Area(wanted) || current == wanted)
-            continue;
-        DockTarget target;
-        target.side = wanted;
-        target.row = Area(wanted)->RowCount();
-        Dock(bar, target);
-        moved = true;
-    }
-    return moved;
 }
 
 void DockSite::Detach(CExtControlBar* bar)
@@ -401,6 +398,8 @@ void DockSite::Dock(CExtControlBar* bar, const DockTarget& target)
     if (!area)
         return;
     Detach(bar);
+    if (!Knows(bar))
+        bars_.push_back(bar);
     bar->m_dwStyle = (bar->m_dwStyle & ~CBRS_ALIGN_ANY) | target.side;
     bar->m_pDockSite = frame_;
     ::SetParent(bar->m_hWnd, area->m_hWnd);
@@ -412,6 +411,8 @@ void DockSite::Dock(CExtControlBar* bar, const DockTarget& target)
 void DockSite::Float(CExtControlBar* bar, const CRect& screenRect)
 {
     Detach(bar);
+    if (!Knows(bar))
+        bars_.push_back(bar);
     auto* floating = new FloatingFrame(*bar);
     if (!floating->Create(frame_, screenRect)) {
         delete floating;
@@ -435,30 +436,26 @@ DockTarget DockSite::HitTest(CExtControlBar* bar, CPoint point, CSize grab) cons
     for (DockBar* area : areas_) {
         if (!area || !(bar->m_dwDockStyle & area->Side()))
             continue;
-        CRect zone = ScreenRectOf(area);
-        DWORD side = area->Side();
-        // The zone reaches a little beyond the area into the free part of the frame.
-        if (side == CBRS_ALIGN_TOP) zone.bottom += kDockZone, zone.left = client.left, zone.right = client.right;
-        if (side == CBRS_ALIGN_BOTTOM) zone.top -= kDockZone, zone.left = client.left, zone.right = client.right;
-        if (side == CBRS_ALIGN_LEFT) zone.right += kDockZone;
-        if (side == CBRS_ALIGN_RIGHT) zone.left -= kDockZone;
-        if (!zone.PtInRect(point))
-            continue;
-        CRect areaRect = ScreenRectOf(area);
-        int across = side == CBRS_ALIGN_TOP ? point.y - areaRect.top
-                   : side == CBRS_ALIGN_BOTTOM ? areaRect.bottom - point.y
-                   : side == CBRS_ALIGN_LEFT ? point.x - areaRect.left : areaRect.right - point.x;
-        DockTarget target;
-        target.side = side;
-        target.row = area->RowAt(std::max(0, across));
-        target.newRow = target.row == area->RowCount();
-        target.offset = area->Horizontal() ? point.x - grab.cx - areaRect.left : point.y - grab.cy - areaRect.top;
-        return target;
+        if (InDockZone(DockSideOf(area->Side()), BoxOf(ScreenRectOf(area)), BoxOf(client), point.x, point.y,
+                       kDockZone))
+            return TargetAt(*area, point, grab);
     }
     DockTarget floating;
     CSize size = bar->CalcFixedLayout(TRUE, TRUE);
     floating.floatRect = CRect(CPoint(point.x - grab.cx, point.y - grab.cy), size);
     return floating;
+}
+
+DockTarget DockSite::TargetAt(const DockBar& area, CPoint point, CSize grab) const
+{
+    CRect areaRect = ScreenRectOf(&area);
+    int across = AcrossArea(DockSideOf(area.Side()), BoxOf(areaRect), point.x, point.y);
+    DockTarget target;
+    target.side = area.Side();
+    target.row = area.RowAt(std::max(0, across));
+    target.newRow = target.row == area.RowCount();
+    target.offset = area.Horizontal() ? point.x - grab.cx - areaRect.left : point.y - grab.cy - areaRect.top;
+    return target;
 }
 
 void DockSite::ForwardIdleUpdate(const DockBar* from, BOOL bDisableIfNoHandler)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/ControlBar.h"
+#include "kit/DockRows.h"
 
 namespace kit {
 
@@ -23,7 +24,7 @@ struct DockTarget {
 // out its bars in rows.
 class DockBar : public CControlBar {
 public:
-    DockBar(DockSite& site, DWORD side) : site_(site), side_(side) {}
+    DockBar(DockSite& site, DWORD side) : site_(&site), side_(side) {}
     bool Create(CFrameWnd* pFrame);
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -40,13 +41,15 @@ public:
     // The row at a distance across the area from its frame-side edge; RowCount() beyond the rows.
     int RowAt(int across) const;
     void LayoutBars();
+    // The docking is gone before the area's window (its frame object deleted with the window).
+    void ForgetSite() { site_ = nullptr; }
 
 protected:
+    // Takes the area's band of the frame and places its bars in it.
     LRESULT OnSizeParentMessage(WPARAM, LPARAM);
     void OnDestroy();
     void OnPaint();
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
-    LRESULT OnRelayout(WPARAM, LPARAM);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 
@@ -55,13 +58,13 @@ private:
         CExtControlBar* bar;
         int offset;
     };
-    int RowThickness(const std::vector<Slot>& row) const;
+    // The rows as the bars measure themselves now.
+    std::vector<DockRow> Measure() const;
     void DropEmptyRows();
 
-    DockSite& site_;
+    DockSite* site_;
     DWORD side_;
     std::vector<std::vector<Slot>> rows_;
-    bool relayoutPosted_ = false;
 };
 
 // The small tool window of one floating bar.
@@ -86,12 +89,21 @@ private:
     CExtControlBar& bar_;
 };
 
-class DockSite {
+// The kit's docking of one frame, which the frame owns from Enable on. Bars are taken up when
+// their docking is enabled (or when docking is enabled for the frame after theirs), when they are
+// docked and when a drag ends; the frame's layout only measures and places them.
+class DockSite : public CFrameDocking {
 public:
+    ~DockSite() override;
+
     // The docking of the frame, made by Enable; null when the frame has none.
-    static DockSite* For(const CWnd* pFrame);
+    static DockSite* For(const CFrameWnd* pFrame);
     static DockSite* Enable(CFrameWnd* pFrame, DWORD sides);
+    // A bar that goes: no area or floating window of its frame keeps it.
     static void ForgetBar(CExtControlBar* bar);
+
+    void OnDockingEnabled(CControlBar* pBar) override;
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) override;
 
     CFrameWnd* Frame() const { return frame_; }
     DockBar* Area(DWORD side) const;
@@ -99,9 +111,6 @@ public:
     bool IsArea(const CControlBar* bar) const;
     const std::vector<CExtControlBar*>& Bars() const { return bars_; }
 
-    // Takes up the frame's dockable bars that are not in an area yet, and moves the bars whose
-    // alignment style names another side than the area they are in; true when anything moved.
-    bool Synchronise();
     void Dock(CExtControlBar* bar, const DockTarget& target);
     void Float(CExtControlBar* bar, const CRect& screenRect);
     // Where the bar would go if dropped with the cursor at this screen point, its grab point
@@ -114,7 +123,11 @@ public:
 
 private:
     explicit DockSite(CFrameWnd* frame) : frame_(frame) {}
+    bool Knows(const CExtControlBar* bar) const;
+    // Docks a bar whose docking is enabled in a new row of the side its styles name.
     void Adopt(CExtControlBar* bar);
+    // Where on the area a bar goes whose top left corner is at the screen point.
+    DockTarget TargetAt(const DockBar& area, CPoint point, CSize grab) const;
 
     CFrameWnd* frame_;
     DockBar* areas_[4] = {};

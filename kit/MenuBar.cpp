@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Gdi.h"
 #include "framework/MDI.h"
 #include "kit/CmdManager.h"
 #include "kit/MenuSound.h"
@@ -29,15 +30,10 @@ std::string ItemText(HMENU menu, int position)
     return text;
 }
 
+// A button of the bar with the text.
 CSize TextSize(const std::string& text)
 {
-    HDC dc = ::GetDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc, kit::BarFont());
-    RECT rect = {0, 0, 0, 0};
-    ::DrawTextA(dc, text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(NULL, dc);
-    return CSize(rect.right + kItemPadding, rect.bottom + 8);
+    return AfxMeasureText(kit::BarFont(), text.c_str()) + CSize(kItemPadding, 8);
 }
 
 bool IsKeyDown(int vk)
@@ -435,6 +431,7 @@ void CExtMenuControlBar::OpenPopup(int index, bool highlightFirst)
         ChooseItem(command);
         return;
     }
+    PreparePopup(item);
     std::vector<CExtPopupMenuWnd::Item> items = PopupItems(item);
     CRect button = GetItemRect(index);
     ClientToScreen(reinterpret_cast<POINT*>(&button.left));
@@ -451,7 +448,7 @@ void CExtMenuControlBar::OpenPopup(int index, bool highlightFirst)
     UpdateWindow();
 }
 
-std::vector<CExtPopupMenuWnd::Item> CExtMenuControlBar::PopupItems(const BarItem& bar)
+void CExtMenuControlBar::PreparePopup(const BarItem& bar)
 {
     HWND notified = bar.systemMenu ? m_hMaximizedChild : Frame()->m_hWnd;
     m_hPopupChild = bar.systemMenu ? m_hMaximizedChild : NULL;
@@ -459,6 +456,10 @@ std::vector<CExtPopupMenuWnd::Item> CExtMenuControlBar::PopupItems(const BarItem
     // The owner updates the items' states (command update) as for a menu of its own.
     ::SendMessageA(notified, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bar.popup),
                    MAKELPARAM(position, bar.systemMenu));
+}
+
+std::vector<CExtPopupMenuWnd::Item> CExtMenuControlBar::PopupItems(const BarItem& bar)
+{
     CExtCmdProfile* profile = g_CmdManager->ProfileFromWnd(Frame()->m_hWnd);
     bool anyUsed = false;
     std::vector<CExtPopupMenuWnd::Item> items;

@@ -86,6 +86,10 @@ private:
     void OpenPopup(int index, bool highlightFirst);
     void ClosePopup();
     void Leave();
+    // Tells the popup's owner (the frame, or the maximised child for its system menu) that the
+    // popup opens, so that command update sets its items' states.
+    void PreparePopup(const BarItem& item);
+    // The items of the popup as they stand, with the window list where it belongs.
     std::vector<CExtPopupMenuWnd::Item> PopupItems(const BarItem& item);
     void AddWindowList(std::vector<CExtPopupMenuWnd::Item>& items);
     void ChooseItem(const CExtPopupMenuWnd::Item& item);

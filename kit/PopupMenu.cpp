@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/Gdi.h"
 #include "kit/MenuSound.h"
 #include "kit/MenuText.h"
 #include "kit/PaintManager.h"
@@ -60,20 +61,15 @@ void CExtPopupMenuWnd::Expand()
 CSize CExtPopupMenuWnd::Measure() const
 {
     const kit::Look& look = g_PaintManager->GetLook();
-    HDC dc = ::GetDC(NULL);
-    HGDIOBJ old = ::SelectObject(dc, kit::BarFont());
     int width = 120, height = 2;
     for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
         if (!IsShown(i))
             continue;
         const Item& item = m_items[i];
         height += item.separator ? kSeparatorHeight : look.menuItemHeight;
-        RECT text = {0, 0, 0, 0};
-        ::DrawTextA(dc, item.text.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
-        width = std::max<int>(width, text.right + look.menuIconColumnWidth + 48);
+        CSize text = AfxMeasureText(kit::BarFont(), item.text.c_str(), DT_SINGLELINE | DT_EXPANDTABS);
+        width = std::max<int>(width, text.cx + look.menuIconColumnWidth + 48);
     }
-    ::SelectObject(dc, old);
-    ::ReleaseDC(NULL, dc);
     return CSize(width, height);
 }
 

@@ -45,7 +45,7 @@ public:
     void MoveHighlight(int direction);
     // The first item whose mnemonic is the character, or -1.
     int FindMnemonic(char c) const;
-    // The item of the expand entry when rarely used items are hidden, else -1.
+    // Whether rarely used items are hidden behind the expand entry (the last item).
     bool IsCollapsed() const { return m_collapsed; }
     void Expand();
     CRect ItemRect(int index) const;

@@ -75,7 +75,7 @@ void TimeSort(HWND list, int column, const char* what)
 
 int main()
 {
-    HeardMainFrame* frame = OpenMainFrame();
+    CMainFrame* frame = OpenMainFrame();
     MheardChild* child = frame ? OpenHeardList(frame) : nullptr;
     if (!child) {
         std::fprintf(stderr, "heard_bench: no heard list\n");

@@ -1,9 +1,6 @@
 // The about box: its caption, icon, text and button, and the four ways to close it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "app/AboutDlg.h"
 #include "app/VornMonitorApp.h"
 #include "framework/AfxConstants.h"
@@ -30,75 +27,66 @@ void PostKey(HWND hWnd, UINT vk)
     PostMessageA(hWnd, WM_KEYUP, vk, 1 | (3u << 30));
 }
 
-// Waits on its own thread for this process's about box, reads it, then closes it as a person
-// would.
+Shown Read(HWND box)
+{
+    Shown shown;
+    shown.caption = TextOf(box);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        LONG style = GetWindowLongA(child, GWL_STYLE);
+        if (ClassOf(child) == "Button") {
+            shown.button = TextOf(child);
+            shown.defaultButton = (style & 0x0F) == BS_DEFPUSHBUTTON;
+        } else if ((style & SS_TYPEMASK) == SS_ICON) {
+            shown.icon = SendMessageA(child, STM_GETICON, 0, 0) != 0;
+        } else {
+            shown.text = TextOf(child);
+        }
+    }
+    return shown;
+}
+
+void Close(HWND box, Closing closing)
+{
+    HWND ok = GetDlgItem(box, IDOK);
+    switch (closing) {
+    case Closing::OkButton:
+        PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(ok, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        break;
+    case Closing::EnterKey:
+        PostKey(ok, VK_RETURN);
+        break;
+    case Closing::EscapeKey:
+        PostKey(ok, VK_ESCAPE);
+        break;
+    case Closing::CloseBox:
+        PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    }
+}
+
+// Reads the about box when it appears, then closes it the given way.
 class AboutBoxUser {
 public:
-    explicit AboutBoxUser(Closing closing) : thread_([this, closing] { Run(closing); }) {}
-    ~AboutBoxUser() { thread_.join(); }
-    Shown shown;
-    std::atomic<bool> found{false};
+    explicit AboutBoxUser(Closing closing)
+        : user_("About VornMonitor", [this, closing](HWND box) {
+              shown = Read(box);
+              Close(box, closing);
+          })
+    {
+    }
+    bool Found() const { return user_.Found(); }
+    Shown shown;   // before the user, which may write it as soon as it exists
 
 private:
-    static HWND FindBox()
-    {
-        HWND box = NULL;
-        for (int i = 0; i < 500 && !box; ++i) {
-            HWND candidate = FindWindowA(MAKEINTRESOURCEA(32770), "About VornMonitor");
-            DWORD process = 0;
-            GetWindowThreadProcessId(candidate, &process);
-            if (candidate && process == GetCurrentProcessId() && IsWindowVisible(candidate))
-                box = candidate;
-            else
-                Sleep(10);
-        }
-        return box;
-    }
-
-    void Run(Closing closing)
-    {
-        HWND box = FindBox();
-        if (!box)
-            return;
-        shown.caption = TextOf(box);
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            LONG style = GetWindowLongA(child, GWL_STYLE);
-            if (ClassOf(child) == "Button") {
-                shown.button = TextOf(child);
-                shown.defaultButton = (style & 0x0F) == BS_DEFPUSHBUTTON;
-            } else if ((style & SS_TYPEMASK) == SS_ICON) {
-                shown.icon = SendMessageA(child, STM_GETICON, 0, 0) != 0;
-            } else {
-                shown.text = TextOf(child);
-            }
-        }
-        found = true;
-        HWND ok = GetDlgItem(box, IDOK);
-        switch (closing) {
-        case Closing::OkButton:
-            PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-            PostMessageA(ok, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-            break;
-        case Closing::EnterKey:
-            PostKey(ok, VK_RETURN);
-            break;
-        case Closing::EscapeKey:
-            PostKey(ok, VK_ESCAPE);
-            break;
-        case Closing::CloseBox:
-            PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        }
-    }
-
-    std::thread thread_;
+    DialogUser user_;
 };
 
 TEST(AboutBoxTest, AboutCommandShowsCaptionIconVersionAndOneDefaultOkButton)
 {
     AboutBoxUser user(Closing::OkButton);
     EXPECT_TRUE(theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));
-    ASSERT_TRUE(user.found) << "no about box appeared";
+    ASSERT_TRUE(user.Found()) << "no about box appeared";
     EXPECT_EQ(user.shown.caption, "About VornMonitor");
     EXPECT_EQ(user.shown.text, "VornMonitor Version 2005.2");
     EXPECT_EQ(user.shown.button, "OK");
@@ -122,7 +110,7 @@ TEST(AboutBoxTest, ClosesWithOkEnterEscapeAndTheCloseBox)
         AboutBoxUser user(c.closing);
         CAboutDlg dialog;
         EXPECT_EQ(dialog.DoModal(), c.result);
-        EXPECT_TRUE(user.found);
+        EXPECT_TRUE(user.Found());
     }
 }
 

@@ -282,6 +282,36 @@ TEST_F(MainFrameTest, LookSwitchRedrawsTheFrameAndTheSameLookAgainChangesNothing
     }
 }
 
+TEST_F(MainFrameTest, PropertiesAppliesTheLookAfterOkOnlyAndNothingWhenItIsInstalledAlready)
+{
+    Open();
+    struct Step {
+        int radio;         // the look button pressed
+        int closing;       // IDOK or IDCANCEL
+        const CRuntimeClass* look;
+        bool installed;    // a new manager was installed
+    };
+    const Step steps[] = {
+        {1008, IDOK, RUNTIME_CLASS(CExtPaintManagerStudio2005), true},
+        {1006, IDCANCEL, RUNTIME_CLASS(CExtPaintManagerStudio2005), false},
+        {1008, IDOK, RUNTIME_CLASS(CExtPaintManagerStudio2005), false},
+        {1006, IDOK, RUNTIME_CLASS(CExtPaintManagerXP), true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("look button " + std::to_string(step.radio) + (step.closing == IDOK ? " OK" : " Cancel"));
+        CExtPaintManager* before = g_PaintManager.GetInstalled();
+        DialogUser user("VornMonitor Properties", [&](HWND dialog) {
+            PostMessageA(GetDlgItem(dialog, step.radio), BM_CLICK, 0, 0);
+            PostMessageA(GetDlgItem(dialog, step.closing), BM_CLICK, 0, 0);
+        });
+        frame->SendMessage(WM_COMMAND, 32794);
+        ASSERT_TRUE(user.Found());
+        CExtPaintManager* after = g_PaintManager.GetInstalled();
+        EXPECT_EQ(after->GetRuntimeClass(), step.look);
+        EXPECT_EQ(after != before, step.installed);
+    }
+}
+
 TEST_F(MainFrameTest, MenuBarCommandHidesAndShowsTheMenuBarWithItsCheckMark)
 {
     Open();

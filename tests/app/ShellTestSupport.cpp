@@ -84,6 +84,28 @@ void DestroyMainFrame(CMainFrame* frame)
     PumpApp(20);
 }
 
+DialogUser::DialogUser(std::string caption, std::function<void(HWND)> act)
+    : thread_([this, caption, act] {
+          for (int i = 0; i < 1000; ++i) {
+              HWND dialog = FindWindowA(MAKEINTRESOURCEA(32770), caption.c_str());
+              DWORD process = 0;
+              GetWindowThreadProcessId(dialog, &process);
+              if (dialog && process == GetCurrentProcessId() && IsWindowVisible(dialog)) {
+                  found_ = true;
+                  act(dialog);
+                  return;
+              }
+              Sleep(10);
+          }
+      })
+{
+}
+
+DialogUser::~DialogUser()
+{
+    thread_.join();
+}
+
 std::string ClassOf(HWND hWnd)
 {
     char name[256] = "";

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 class CMainFrame;
 
@@ -29,6 +31,23 @@ void UseProgramKey();
 CMainFrame* LoadMainFrame();
 // Destroys the main window, as closing the program does.
 void DestroyMainFrame(CMainFrame* frame);
+
+// Waits on a thread of its own for a visible dialog of this process with the caption, and hands
+// it to act there, as a person at the screen would use it.
+class DialogUser {
+public:
+    DialogUser(std::string caption, std::function<void(HWND)> act);
+    ~DialogUser();
+    DialogUser(const DialogUser&) = delete;
+    DialogUser& operator=(const DialogUser&) = delete;
+
+    // Whether the dialog appeared (and act ran).
+    bool Found() const { return found_; }
+
+private:
+    std::atomic<bool> found_{false};
+    std::thread thread_;
+};
 
 std::string ClassOf(HWND hWnd);
 std::string TextOf(HWND hWnd);

@@ -11,9 +11,11 @@
 #include "tests/support/TestRegistry.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,43 @@ std::string MonitoredFrame(int port, const char* call)
     return " " + std::to_string(port) + ":Fm " + call +
            " To AB2EF Via AB3GH* <UI pid=F0 Len=12 >[14:03:27]\r" + "hello " + call + "\r";
 }
+
+BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
+{
+    if (ClassOf(hWnd) != "#32770" || !::IsWindowVisible(hWnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
+// What happens while the save dialog of a monitor is open: a port information arrives, as the
+// socket's notifications go on inside the dialog's own loop, and then a person answers the
+// dialog with a file name.
+struct DuringSaveDialog {
+    CMainFrame* frame;
+    const ChildWindowEvents* events;
+    std::string path;
+    std::string eventsWhileOpen = "not opened";
+
+    static VOID CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND dialog = NULL;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+        if (!dialog || !s_current)
+            return;
+        ::KillTimer(NULL, id);
+        char portInfo[] = "1;A:New";
+        s_current->frame->OnPortInfo(portInfo);
+        s_current->eventsWhileOpen = s_current->events->sequence;
+        const int kFileNameBox = 0x47c;
+        ::SendMessageA(dialog, CDM_SETCONTROLTEXT, kFileNameBox,
+                       reinterpret_cast<LPARAM>(s_current->path.c_str()));
+        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }
+    static DuringSaveDialog* s_current;
+};
+
+DuringSaveDialog* DuringSaveDialog::s_current = nullptr;
 
 class WindowTableTest : public ::testing::Test {
 protected:
@@ -344,6 +383,42 @@ TEST_F(WindowTableTest, PortInformationIsHeldUntilTheLastModalCommandIsDone)
     EXPECT_EQ("dddcccc", events.sequence);
     EXPECT_EQ((std::vector<std::string>{"Mheard", "All Ports", "one", "two"}),
               TitlesOf(events.created));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTableTest, PortInformationDuringAMonitorsSaveDialogWaitsUntilTheTextIsSaved)
+{
+    PortInfo("1;A:Old");
+    Dispatch(MonitoredFrame(0, "SAVED1"), 0);
+    char folder[MAX_PATH] = "";
+    ::GetTempPathA(sizeof folder, folder);
+    const std::string path = std::string(folder) + "vorn-window-table-save.rtf";
+    ::DeleteFileA(path.c_str());
+
+    ChildWindowEvents events(Client());
+    DuringSaveDialog during{m_frame, &events, path};
+    DuringSaveDialog::s_current = &during;
+    const UINT_PTR timer = ::SetTimer(NULL, 0, 50, DuringSaveDialog::OnTimer);
+    ASSERT_EQ(m_frame->m_pAllPorts, m_frame->MDIGetActive());
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);  // "Save..." on the active monitor
+    ::KillTimer(NULL, timer);
+    DuringSaveDialog::s_current = nullptr;
+    PumpApp(20);
+
+    EXPECT_EQ("", during.eventsWhileOpen);  // no window went or came while the dialog was open
+    std::string saved;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        saved.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+    EXPECT_NE(std::string::npos, saved.find("hello SAVED1"));  // the old view's text
+    EXPECT_EQ("dddccc", events.sequence);
+    EXPECT_EQ((std::vector<std::string>{"Mheard", "All Ports", "New"}), TitlesOf(events.created));
+    ::DeleteFileA(path.c_str());
 }
 
 }  // namespace

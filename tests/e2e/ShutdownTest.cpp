@@ -21,10 +21,22 @@ HWND HeardListControl(const Session& session)
     return child != NULL ? inspector::FindDescendant(child, "SysListView32") : NULL;
 }
 
+// The toolbar, wherever the kit docks it in the frame.
 bool ToolbarVisible(const Session& session)
 {
-    const HWND toolbar = GetDlgItem(session.MainWindow(), kToolbar);
-    return toolbar != NULL && IsWindowVisible(toolbar);
+    struct Search {
+        HWND found;
+    } search{NULL};
+    EnumChildWindows(
+        session.MainWindow(),
+        [](HWND window, LPARAM context) -> BOOL {
+            if (GetDlgCtrlID(window) != static_cast<int>(kToolbar))
+                return TRUE;
+            reinterpret_cast<Search*>(context)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != NULL && IsWindowVisible(search.found);
 }
 
 RECT Placement(const Session& session)

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using e2e::Session;
 using e2e::WaitFor;
+
+const std::vector<std::string> kTitles = {"All Ports", "Mheard", "east", "north", "south:west"};
 
 bool SplashShows(DWORD processId)
 {
@@ -18,26 +22,46 @@ bool SplashShows(DWORD processId)
     return false;
 }
 
+// The splash lies above the main window: it comes first in the top-level windows' z-order.
+bool SplashAboveMainWindow(const Session& session)
+{
+    for (const inspector::TopLevelWindow& window : inspector::TopLevelWindows(session.ProgramId())) {
+        if (window.className == "VornSplash")
+            return true;
+        if (window.handle == session.MainWindow())
+            return false;
+    }
+    return false;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> texts)
+{
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
 TEST(StartUpTest, SplashThenThePortWindowsWithAllPortsMaximisedAndSelected)
 {
     Session session;
     ASSERT_TRUE(session.StartHost({"--seed", "11", "--count", "0", "--ports", "3;A:north;B:east;C:south:west"}));
     ASSERT_TRUE(session.StartProgram());
     EXPECT_TRUE(SplashShows(session.ProgramId())) << "the splash shows while the main window first shows";
+    EXPECT_TRUE(SplashAboveMainWindow(session));
 
-    ASSERT_TRUE(WaitFor([&] { return session.ChildTitles().size() == 5; }));
-    std::vector<std::string> titles = session.ChildTitles();
+    // The titles reach the windows at their next title update.
+    EXPECT_TRUE(WaitFor([&] { return Sorted(session.ChildTitles()) == kTitles; }))
+        << testing::PrintToString(session.ChildTitles());
+    const std::vector<std::string> titles = session.ChildTitles();
     ASSERT_FALSE(titles.empty());
     EXPECT_EQ(titles[0], "All Ports");
-    std::sort(titles.begin(), titles.end());
-    EXPECT_EQ(titles, (std::vector<std::string>{"All Ports", "Mheard", "east", "north", "south:west"}));
     EXPECT_TRUE(IsZoomed(session.Child("All Ports")));
 
-    ASSERT_TRUE(WaitFor([&] {
-        const std::optional<inspector::TabStripContents> tabs = session.Tabs();
-        return tabs && tabs->texts.size() == 5;
+    std::optional<inspector::TabStripContents> tabs;
+    EXPECT_TRUE(WaitFor([&] {
+        tabs = session.Tabs();
+        return tabs && Sorted(tabs->texts) == kTitles;
     }));
-    const std::optional<inspector::TabStripContents> tabs = session.Tabs();
+    ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->texts, (std::vector<std::string>{"Mheard", "All Ports", "north", "east", "south:west"}));
     EXPECT_EQ(tabs->selected, 1);
     session.Screenshot("start-up");

@@ -150,8 +150,7 @@ TEST_F(ListCtrlTest, FirstCellIsStoredAndTheOthersComeFromTheParent)
 TEST_F(ListCtrlTest, UpdatingARowAsksForItsTextsAgain)
 {
     AddRow("1", "AB1CD");
-    parent.list.UpdateWindow();
-    testing_support::PumpFor(50);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return parent.textRequests > 0; })) << "the row was painted";
     const int before = parent.textRequests;
     EXPECT_TRUE(parent.list.Update(0));
     parent.list.UpdateWindow();

@@ -116,7 +116,7 @@ TEST_F(TabCtrlTest, ClickOnAnotherTabIsReflectedToTheStrip)
     const CPoint point = CentreOf(2);
     strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     strip.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
-    testing_support::PumpFor(50);
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return strip.selectionChanges > 0; }));
     EXPECT_EQ(2, strip.GetCurSel());
     EXPECT_EQ(1, strip.selectionChanges);
 }

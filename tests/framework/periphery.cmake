@@ -9,5 +9,6 @@ vorn_test(framework_common_dialogs_test SOURCES CommonDialogsTest.cpp DEPENDS fr
           LOCKS desktop printer TIMEOUT 180)
 vorn_test(framework_owner_drawn_button_test SOURCES OwnerDrawnButtonTest.cpp PeripheryDialogs.rc
           DEPENDS framework LOCKS desktop)
-vorn_test(framework_list_ctrl_test SOURCES ListCtrlTest.cpp DEPENDS framework)
-vorn_test(framework_tab_ctrl_test SOURCES TabCtrlTest.cpp DEPENDS framework)
+# Shown top-level windows that take the activation: alone on the desktop.
+vorn_test(framework_list_ctrl_test SOURCES ListCtrlTest.cpp DEPENDS framework LOCKS desktop)
+vorn_test(framework_tab_ctrl_test SOURCES TabCtrlTest.cpp DEPENDS framework LOCKS desktop)

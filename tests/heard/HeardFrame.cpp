@@ -1,42 +1,9 @@
 #include "tests/heard/HeardFrame.h"
 
 #include "app/VornMonitorApp.h"
+#include "res/resource.h"
 
 namespace heard_test {
-
-namespace {
-
-const UINT kMenuBarId = 32793;
-const UINT kChildResource = 129;
-
-}  // namespace
-
-IMPLEMENT_DYNAMIC(HeardMainFrame, CMDIFrameWnd)
-
-BEGIN_MESSAGE_MAP(HeardMainFrame, CMDIFrameWnd)
-    ON_WM_CREATE()
-END_MESSAGE_MAP()
-
-int HeardMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!m_wndMenuBar.Create(NULL, this, kMenuBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP))
-        return -1;
-    m_wndMenuBar.SetMdiWindowPopupName("Window");
-    m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
-    if (!CExtControlBar::FrameEnableDocking(this, CBRS_ALIGN_ANY, true))
-        return -1;
-    DockControlBar(&m_wndMenuBar);
-    return 0;
-}
-
-BOOL HeardMainFrame::PreTranslateMessage(MSG* pMsg)
-{
-    if (m_wndMenuBar.TranslateMainFrameMessage(pMsg))
-        return TRUE;
-    return CMDIFrameWnd::PreTranslateMessage(pMsg);
-}
 
 void UseProgramRegistryKey()
 {
@@ -51,13 +18,13 @@ std::string ProfileSectionPath(const char* section)
            section;
 }
 
-HeardMainFrame* OpenMainFrame()
+CMainFrame* OpenMainFrame()
 {
     UseProgramRegistryKey();
-    auto* frame = new HeardMainFrame;
-    if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
-        return nullptr;
+    auto* frame = new CMainFrame;
     theApp.m_pMainWnd = frame;
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+        return nullptr;
     frame->SetWindowPos(nullptr, 30, 30, 900, 600, SWP_NOZORDER);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
@@ -65,7 +32,7 @@ HeardMainFrame* OpenMainFrame()
     return frame;
 }
 
-void CloseMainFrame(HeardMainFrame* frame)
+void CloseMainFrame(CMainFrame* frame)
 {
     if (frame && ::IsWindow(frame->m_hWnd))
         frame->DestroyWindow();
@@ -75,30 +42,14 @@ void CloseMainFrame(HeardMainFrame* frame)
 
 HMENU ChildMenu()
 {
-    static HMENU menu = [] {
-        HMENU file = ::CreatePopupMenu();
-        ::AppendMenuA(file, MF_STRING, ID_FILE_CLOSE, "&Close");
-        ::AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(file, MF_STRING, ID_FILE_SAVE, "Save...");
-        ::AppendMenuA(file, MF_STRING, 32804, "Save as Text...");
-        ::AppendMenuA(file, MF_STRING, ID_FILE_PRINT, "Print");
-        HMENU edit = ::CreatePopupMenu();
-        ::AppendMenuA(edit, MF_STRING, ID_EDIT_COPY, "&Copy\tCtrl+C");
-        HMENU window = ::CreatePopupMenu();
-        ::AppendMenuA(window, MF_STRING, ID_WINDOW_CASCADE, "&Cascade");
-        HMENU bar = ::CreateMenu();
-        ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
-        ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
-        ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(window), "&Window");
-        return bar;
-    }();
+    static HMENU menu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
     return menu;
 }
 
-MheardChild* OpenHeardList(HeardMainFrame* frame)
+MheardChild* OpenHeardList(CMainFrame* frame)
 {
     auto* child = static_cast<MheardChild*>(
-        frame->CreateNewChild(RUNTIME_CLASS(MheardChild), kChildResource, ChildMenu(), NULL));
+        frame->CreateNewChild(RUNTIME_CLASS(MheardChild), IDR_CHILDFRAME, ChildMenu(), NULL));
     if (child) {
         child->SetTitle("Mheard");
         child->OnUpdateFrameTitle(TRUE);

@@ -1,28 +1,15 @@
-// A small MDI main frame for the heard list's tests and benchmark: a menu bar like the
-// program's, the child windows' menu with the commands that monitors offer, and the heard list
-// created the way port information creates it.
+// The heard list as the program has it, for the heard list's tests and benchmark: the
+// program's main frame with its menu bar, the child windows' menu, and the heard list created
+// the way port information creates it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "framework/MDI.h"
+#include "app/MainFrame.h"
 #include "heard/MheardChild.h"
-#include "kit/MenuBar.h"
 
 namespace heard_test {
-
-class HeardMainFrame : public CMDIFrameWnd {
-    DECLARE_DYNAMIC(HeardMainFrame)
-public:
-    CExtMenuControlBar m_wndMenuBar;
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    DECLARE_MESSAGE_MAP()
-};
 
 // Gives the application the program's registry key, as start-up does.
 void UseProgramRegistryKey();
@@ -30,15 +17,14 @@ void UseProgramRegistryKey();
 std::string ProfileSectionPath(const char* section);
 
 // A new main frame, shown; the application's main window.
-HeardMainFrame* OpenMainFrame();
-void CloseMainFrame(HeardMainFrame* frame);
+CMainFrame* OpenMainFrame();
+void CloseMainFrame(CMainFrame* frame);
 
-// The menu that the child windows share: "&File" (Close, Save, Save as Text, Print), "&Edit"
-// (Copy) and "&Window".
+// The menu that the child windows share (the program's menu 129).
 HMENU ChildMenu();
 
 // A heard list in the frame, titled "Mheard"; null when it could not be created.
-MheardChild* OpenHeardList(HeardMainFrame* frame);
+MheardChild* OpenHeardList(CMainFrame* frame);
 
 // Runs the queue as the application's message loop does: pre-translation, then translation and
 // dispatch, and the idle-time update when the queue is empty.

@@ -77,29 +77,29 @@ protected:
         return !(::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
     }
 
-    HeardMainFrame* frame = nullptr;
+    CMainFrame* frame = nullptr;
     MheardChild* heardList = nullptr;
 };
 
 struct ClosePath {
     const char* name;
-    std::function<void(HeardMainFrame*, CMDIChildWnd*)> request;
+    std::function<void(CMainFrame*, CMDIChildWnd*)> request;
 };
 
 TEST_F(HeardChildTest, NoWayOfClosingAWindowClosesTheHeardList)
 {
     const ClosePath paths[] = {
-        {"File Close", [](HeardMainFrame* f, CMDIChildWnd*) { f->SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
+        {"File Close", [](CMainFrame* f, CMDIChildWnd*) { f->SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
         {"close box and system menu",
-         [](HeardMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_SYSCOMMAND, SC_CLOSE); }},
+         [](CMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_SYSCOMMAND, SC_CLOSE); }},
         {"Ctrl+F4",
-         [](HeardMainFrame*, CMDIChildWnd* c) {
+         [](CMainFrame*, CMDIChildWnd* c) {
              c->SetFocus();
              INPUT keys[] = {Key(VK_CONTROL, false), Key(VK_F4, false), Key(VK_F4, true), Key(VK_CONTROL, true)};
              ::SendInput(4, keys, sizeof(INPUT));
          }},
         {"the menu bar's close button of a maximised child",
-         [](HeardMainFrame* f, CMDIChildWnd* c) {
+         [](CMainFrame* f, CMDIChildWnd* c) {
              c->ShowWindow(SW_SHOWMAXIMIZED);
              Pump();
              CRect close = f->m_wndMenuBar.GetMdiButtonRect(2);
@@ -107,7 +107,7 @@ TEST_F(HeardChildTest, NoWayOfClosingAWindowClosesTheHeardList)
              f->m_wndMenuBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
              f->m_wndMenuBar.SendMessage(WM_LBUTTONUP, 0, at);
          }},
-        {"WM_CLOSE", [](HeardMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_CLOSE); }},
+        {"WM_CLOSE", [](CMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_CLOSE); }},
     };
     for (const ClosePath& path : paths) {
         SCOPED_TRACE(path.name);
@@ -155,6 +155,20 @@ TEST_F(HeardChildTest, TheFocusRestsOnTheHeardListWindowNotOnTheListInside)
     ::SetFocus(list);
     ClickColumn(list, 1);
     EXPECT_EQ(heardList->m_wndView.m_hWnd, ::GetFocus()) << "after a click on a column title";
+}
+
+TEST_F(HeardChildTest, ShowsTheSmallChildWindowIconAtBothSizes)
+{
+    ASSERT_NE(nullptr, heardList->m_hIcon);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(heardList->m_hIcon), heardList->SendMessage(WM_GETICON, ICON_SMALL));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(heardList->m_hIcon), heardList->SendMessage(WM_GETICON, ICON_BIG));
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(heardList->m_hIcon, &info));
+    BITMAP mask = {};
+    ::GetObjectA(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(16, mask.bmWidth);
+    ::DeleteObject(info.hbmMask);
+    ::DeleteObject(info.hbmColor);
 }
 
 }  // namespace

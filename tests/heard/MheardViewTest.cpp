@@ -81,7 +81,7 @@ protected:
         Open();
     }
 
-    HeardMainFrame* frame = nullptr;
+    CMainFrame* frame = nullptr;
     MheardChild* child = nullptr;
     HWND list = NULL;
 };

@@ -349,6 +349,48 @@ TEST_F(BarsTest, EscapeCancelsAGripperDragWithTheRealKeyboardLeavingTheBarAndNoO
     EXPECT_EQ(ScreenRect(bar.m_hWnd), before);
 }
 
+TEST_F(BarsTest, ABarIsDockedWhenItsDockingIsEnabledAndWhereDockControlBarSays)
+{
+    // A second toolbar made after the frame's docking: no layout pass is needed to dock it.
+    auto* extra = new CExtToolControlBar;
+    ASSERT_TRUE(extra->Create(NULL, frame, 4711, 0x5640283C));
+    ASSERT_TRUE(extra->LoadToolBar(128));
+    extra->EnableDocking(CBRS_ALIGN_ANY);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(*extra), 2) << "a row of its own below the menu bar and the toolbar";
+
+    kit::DockSite* site = kit::DockSite::For(frame);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site, frame->GetDocking()) << "the frame owns its docking";
+    CRect left = ScreenRect(site->Area(CBRS_ALIGN_LEFT)->m_hWnd);
+    CRect place(left.TopLeft(), CSize(30, 200));
+    place.OffsetRect(0, 12);
+    frame->DockControlBar(extra, AFX_IDW_DOCKBAR_LEFT, &place);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    // The side's area moved up with the top row that the bar left.
+    EXPECT_EQ(ScreenRect(extra->m_hWnd).top - ScreenRect(site->Area(CBRS_ALIGN_LEFT)->m_hWnd).top, 12)
+        << "at the rectangle's place along the side";
+
+    // Onto the toolbar's row, to the right of the toolbar.
+    CRect tools = ScreenRect(frame->m_wndToolBar.m_hWnd);
+    CRect beside(CPoint(tools.right + 20, tools.top), CSize(100, tools.Height()));
+    frame->DockControlBar(extra, AFX_IDW_DOCKBAR_TOP, &beside);
+    EXPECT_EQ(extra->GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(*extra), Row(frame->m_wndToolBar));
+    EXPECT_LE(ScreenRect(frame->m_wndToolBar.m_hWnd).right, ScreenRect(extra->m_hWnd).left);
+
+    // Docking it by its own side again leaves it in its row.
+    frame->DockControlBar(extra, 0, nullptr);
+    EXPECT_EQ(Row(*extra), Row(frame->m_wndToolBar));
+
+    // The bar outlives its frame: it no longer belongs to it and goes on its own.
+    CloseFrame(frame);
+    EXPECT_EQ(extra->m_pDockSite, nullptr);
+    delete extra;
+    frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+}
+
 TEST_F(BarsTest, AFloatingBarsCloseBoxHidesItAndItsCommandShowsItAgain)
 {
     CExtMenuControlBar& bar = frame->m_wndMenuBar;
@@ -388,6 +430,45 @@ TEST_F(BarsTest, TheBarStateComesBackInANewFrame)
     Reopen();
     ASSERT_TRUE(frame->m_wndToolBar.IsFloating());
     EXPECT_EQ(ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd).TopLeft(), floated.TopLeft());
+}
+
+TEST_F(BarsTest, AHostileStoredBarStateLeavesEveryBarDockedOrFloatingOnTheScreen)
+{
+    // The stored form of one bar: side, row, offset, visibility, floating rectangle.
+    struct StoredBar {
+        DWORD side;
+        LONG row, offset, visible;
+        RECT floatRect;
+    };
+    const char* section = "KITBARS\\VornMonitor";
+    StoredBar noSide = {0x12345, 0, 0, 1, {-100000, -100000, 100000, 100000}};
+    StoredBar farRow = {CBRS_ALIGN_TOP, 0x7FFFFFFF, -5000, 1, {0, 0, 0, 0}};
+    BYTE shortRecord[3] = {1, 2, 3};
+    WINDOWPLACEMENT placement = {};
+    placement.length = 7;
+    placement.showCmd = SW_SHOWMAXIMIZED;
+    CWinApp& app = App();
+    app.WriteProfileBinary(section, "Bar59392", reinterpret_cast<LPBYTE>(&noSide), sizeof noSide);
+    app.WriteProfileBinary(section, "Bar32793", reinterpret_cast<LPBYTE>(&farRow), sizeof farRow);
+    app.WriteProfileBinary(section, "Bar59393", shortRecord, sizeof shortRecord);
+    app.WriteProfileBinary(section, "Placement", reinterpret_cast<LPBYTE>(&placement), sizeof placement);
+    // Closing would store the state anew; the frame is destroyed without its shutdown.
+    frame->CMDIFrameWnd::DestroyWindow();
+    App().m_pMainWnd = nullptr;
+    Pump();
+    frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+
+    EXPECT_TRUE(frame->stateLoaded);
+    ASSERT_TRUE(frame->m_wndToolBar.IsFloating()) << "no side to dock on";
+    CRect floating = ScreenRect(frame->m_wndToolBar.GetFloatingFrame()->m_hWnd);
+    CRect screen(0, 0, ::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    EXPECT_TRUE(screen.PtInRect(floating.TopLeft())) << "kept on the screen";
+    EXPECT_EQ(frame->m_wndMenuBar.GetDockSide(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    EXPECT_EQ(Row(frame->m_wndMenuBar), 0);
+    EXPECT_GE(ScreenRect(frame->m_wndMenuBar.m_hWnd).left, ClientScreenRect(frame->m_hWnd).left);
+    EXPECT_TRUE(frame->m_wndStatusBar.IsVisible()) << "a record of another size is ignored";
+    EXPECT_EQ(frame->m_wpSaved.showCmd, 0u) << "a placement of another length is ignored";
 }
 
 TEST_F(BarsTest, SwitchingTheLookRepaintsTheBarsInTheNewLook)

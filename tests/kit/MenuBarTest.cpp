@@ -394,7 +394,11 @@ TEST_F(MenuBarTest, WhenExpandingMenusAreOnNeverChosenCommandsWaitForTheExpandEn
     // The profile outlives the frames of earlier tests; start from no choices.
     for (auto& command : g_CmdManager->ProfileGet(App().m_pszProfileName)->commands)
         command.second.usage = 0;
-    CExtPopupMenuWnd::g_bMenuExpanding = true;
+    // Off again however the test ends: the other tests expect every item shown at once.
+    struct ExpandingMenus {
+        ExpandingMenus() { CExtPopupMenuWnd::g_bMenuExpanding = true; }
+        ~ExpandingMenus() { CExtPopupMenuWnd::g_bMenuExpanding = false; }
+    } expanding;
     OpenWithAlt('F');
     EXPECT_FALSE(bar->GetOpenPopup()->IsCollapsed()) << "nothing was chosen yet, so nothing is rare";
     for (int i = 0; i < 4; ++i)
@@ -417,7 +421,6 @@ TEST_F(MenuBarTest, WhenExpandingMenusAreOnNeverChosenCommandsWaitForTheExpandEn
     popup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(expand.left + 5, expand.top + 3));
     EXPECT_FALSE(popup->IsCollapsed());
     EXPECT_FALSE(popup->ItemRect(0).IsRectEmpty());
-    CExtPopupMenuWnd::g_bMenuExpanding = false;
 }
 
 TEST_F(MenuBarTest, TheWindowPopupListsTheChildrenOnceAndActivatesTheChosenOne)

@@ -97,6 +97,26 @@ TEST_F(ChildFrameTest, EveryWayOfClosingDestroysWindowViewAndFrameOnce)
     }
 }
 
+TEST_F(ChildFrameTest, AClosedMonitorLeavesTheWindowTableAndItsFramesStillReachAllPorts)
+{
+    CMainFrame& main = MainFrame();
+    char portInfo[] = "2;A:first;B:second";
+    main.OnPortInfo(portInfo);
+    ASSERT_TRUE(main.m_pPortMonitor[0] && main.m_pPortMonitor[1] && main.m_pAllPorts);
+    CChildFrame* allPorts = main.m_pAllPorts;
+
+    main.m_pPortMonitor[0]->SendMessage(WM_CLOSE);
+    EXPECT_EQ(nullptr, main.m_pPortMonitor[0]);
+    ASSERT_NE(nullptr, main.m_pPortMonitor[1]);
+    char frame[] = " 1:Fm AB1CD To AB2EF <UI>[14:03:27]\rstill here\r";
+    main.DispatchPacket(frame, static_cast<int>(strlen(frame)), 0);
+    EXPECT_NE(std::string::npos, monitor_test::Text(allPorts->m_wndView.GetRichEditCtrl()).find("still here"));
+
+    allPorts->MDIDestroy();
+    EXPECT_EQ(nullptr, main.m_pAllPorts) << "All Ports leaves the table as well";
+    monitor_test::CloseTableWindows();
+}
+
 // Records what a command update decided.
 class EnableProbe : public CCmdUI {
 public:

@@ -183,6 +183,37 @@ TEST_F(MonitorAppendTest, AViewThatDoesNotFollowKeepsShowingTheSameCharactersThr
     EXPECT_EQ(38 * lineHeight, shown.y) << "the same lines at the top, two lines further up";
 }
 
+// The pixels of the view's client area on the screen that show the selection's highlight.
+int HighlightedPixels(CWnd& view)
+{
+    CRect client;
+    view.GetClientRect(&client);
+    HDC dc = GetDC(view.m_hWnd);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    int count = 0;
+    for (int y = 0; y < client.bottom; y += 2)
+        for (int x = 0; x < client.right; x += 2)
+            count += GetPixel(dc, x, y) == highlight;
+    ReleaseDC(view.m_hWnd, dc);
+    return count;
+}
+
+TEST_F(MonitorAppendTest, TheSelectionIsShownAgainAfterATrim)
+{
+    CRichEditCtrl& control = Control();
+    monitor_test::Fill(control, Lines(30));
+    control.SetSel(11, 55);
+    control.SendMessage(WM_VSCROLL, SB_TOP);
+    monitor_test::Pump(20);
+    ASSERT_GT(HighlightedPixels(View()), 100) << "the selected lines are highlighted before";
+    View().m_nBufferLines = 0;
+    Add(std::string(9, 'x') + "\r");
+    ASSERT_EQ(1, Selection(control).cpMin);
+    monitor_test::Pump(20);
+    View().UpdateWindow();
+    EXPECT_GT(HighlightedPixels(View()), 100) << "and again after the trim";
+}
+
 TEST_F(MonitorAppendTest, ACaretOrSelectionElsewhereStaysOnItsCharactersAndMovesWithTheTrim)
 {
     const std::string frame = std::string(19, 'n') + "\r";  // 20 characters

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/VornMonitorApp.h"
+#include "heard/MheardChild.h"
 #include "res/resource.h"
 
 namespace monitor_test {
@@ -58,6 +59,20 @@ void CloseMonitors()
     }
     OpenedMonitors().clear();
     Pump(0);
+}
+
+void CloseTableWindows()
+{
+    CMainFrame& main = MainFrame();
+    for (CChildFrame* monitor : main.m_pPortMonitor) {
+        if (monitor)
+            monitor->MDIDestroy();
+    }
+    if (main.m_pAllPorts)
+        main.m_pAllPorts->MDIDestroy();
+    if (main.m_pMheard)
+        main.m_pMheard->MDIDestroy();
+    main.m_nPorts = 0;
 }
 
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs)

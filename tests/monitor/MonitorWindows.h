@@ -23,6 +23,8 @@ HMENU ChildMenu();
 CChildFrame* OpenMonitor(const CRuntimeClass* pClass = RUNTIME_CLASS(CChildFrame));
 // Closes every monitor window that is still open.
 void CloseMonitors();
+// Destroys the windows of the main frame's window table, which port information made.
+void CloseTableWindows();
 
 // Runs the queue as the application's message loop does (pre-translation, then translation and
 // dispatch) until done() holds; false when the time ran out first.

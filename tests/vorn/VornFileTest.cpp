@@ -142,7 +142,7 @@ struct LineCase {
 
 class VornFileReadLine : public VornFileTest, public ::testing::WithParamInterface<LineCase> {};
 
-TEST_P(VornFileReadLine, SplitsLinesAsSpecified)
+TEST_P(VornFileReadLine, EachCallGivesOneLineWithoutCrOrLfCutAtMaxAndMinusOneAtTheEnd)
 {
     const LineCase& c = GetParam();
     WriteBytes(c.bytes);

@@ -52,8 +52,10 @@ std::string TakeValue(const std::string& name, const std::string& value, Options
         options.rate = static_cast<unsigned>(number);
     else if (name == "--count")
         options.count = number;
-    else
+    else if (name == "--seed")
         options.seed = number;
+    else
+        return "no value is taken for " + name;
     return "";
 }
 

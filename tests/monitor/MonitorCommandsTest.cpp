@@ -1,0 +1,381 @@
+// Save, Save as Text and Print of the active monitor, through the main frame's command route
+// and the system's dialogs answered as a person would: real files read back, and the printer
+// queue's PDF read back as text.
+#include "tests/monitor/MonitorWindows.h"
+#include "tests/support/DialogAnswerer.h"
+
+#include <dlgs.h>
+#include <winspool.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "res/resource.h"
+
+namespace {
+
+using monitor_test::MainFrame;
+using monitor_test::OpenMonitor;
+using testing_support::DialogAnswerer;
+
+const COLORREF kHead = 0xFF0000;
+const COLORREF kOwn = 0x808000;
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool Exists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Types a file name into the save dialog that appears and presses Save; then answers the
+// prompts that follow with the given buttons. Counts every dialog it saw.
+class SaveDialogTyper {
+public:
+    // With a flag, Save is pressed only once the flag is set.
+    SaveDialogTyper(std::string path, std::vector<int> prompts = {}, const std::atomic<bool>* ready = nullptr)
+        : path_(std::move(path)), prompts_(std::move(prompts)), ready_(ready), stop_(false), seen_(0),
+          thread_([this] { Watch(); })
+    {
+    }
+    ~SaveDialogTyper()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    int DialogsSeen() const { return seen_; }
+
+private:
+    static BOOL CALLBACK Find(HWND hwnd, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<SaveDialogTyper*>(lParam);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        char className[32] = "";
+        GetClassNameA(hwnd, className, sizeof className);
+        if (pid == GetCurrentProcessId() && lstrcmpA(className, "#32770") == 0 && IsWindowVisible(hwnd) &&
+            !self->answered_.count(hwnd)) {
+            self->found_ = hwnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void Watch()
+    {
+        while (!stop_) {
+            found_ = NULL;
+            EnumWindows(Find, reinterpret_cast<LPARAM>(this));
+            if (found_ && Answer(found_)) {
+                answered_.insert(found_);
+                ++seen_;
+            }
+            Sleep(20);
+        }
+    }
+    bool Answer(HWND dialog)
+    {
+        int button = IDOK;
+        if (seen_ == 0) {
+            // The file name box of the save dialog.
+            HWND name = GetDlgItem(dialog, cmb13);
+            if (!name)
+                name = GetDlgItem(dialog, edt1);
+            if (!name || !IsWindowVisible(name) || (ready_ && !*ready_))
+                return false;
+            SetWindowTextA(name, path_.c_str());
+        } else if (static_cast<size_t>(seen_ - 1) < prompts_.size()) {
+            button = prompts_[static_cast<size_t>(seen_ - 1)];
+        } else {
+            return true;   // not ours to answer
+        }
+        HWND control = GetDlgItem(dialog, button);
+        if (!control || !IsWindowVisible(control))
+            return false;
+        PostMessageA(control, BM_CLICK, 0, 0);
+        return true;
+    }
+
+    std::string path_;
+    std::vector<int> prompts_;
+    const std::atomic<bool>* ready_;
+    std::atomic<bool> stop_;
+    std::atomic<int> seen_;
+    std::set<HWND> answered_;
+    HWND found_ = NULL;
+    std::thread thread_;
+};
+
+class MonitorCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char dir[MAX_PATH];
+        GetTempPathA(sizeof dir, dir);
+        base_ = std::string(dir) + "vorn-monitor-save";
+        Remove();
+        other_ = OpenMonitor();
+        frame_ = OpenMonitor();
+        ASSERT_TRUE(other_ && frame_);
+        Add(other_, "text of the other monitor\r");
+        Add(frame_, " 1:Fm AB1CD To NOCALL <UI>[14:03:27]\rown line\r");
+        Add(frame_, " 2:Fm AB2EF To AB3GH <UI>[14:03:28]\rplain data\r");
+        // A selection: the whole text is saved all the same.
+        frame_->m_wndView.GetRichEditCtrl().SetSel(2, 6);
+    }
+    void TearDown() override
+    {
+        monitor_test::CloseMonitors();
+        Remove();
+    }
+    void Remove()
+    {
+        for (const char* ext : {"", ".rtf", ".txt", ".log"})
+            DeleteFileA((base_ + ext).c_str());
+    }
+    static void Add(CChildFrame* frame, const std::string& text)
+    {
+        frame->m_wndView.AddPacket(text.data(), static_cast<int>(text.size()), 0);
+    }
+    // Runs the command of the active monitor through the main frame while the typer answers.
+    void Command(UINT id, const std::string& path, std::vector<int> prompts = {}, int* seen = nullptr,
+                 const std::atomic<bool>* ready = nullptr)
+    {
+        SaveDialogTyper typer(path, std::move(prompts), ready);
+        MainFrame().SendMessage(WM_COMMAND, id);
+        if (seen)
+            *seen = typer.DialogsSeen();
+    }
+
+    std::string base_;
+    CChildFrame* other_ = nullptr;
+    CChildFrame* frame_ = nullptr;
+};
+
+// The colour table of an RTF text, as "\redR\greenG\blueB" entries.
+std::string ColourEntry(COLORREF colour)
+{
+    return "\\red" + std::to_string(GetRValue(colour)) + "\\green" + std::to_string(GetGValue(colour)) +
+           "\\blue" + std::to_string(GetBValue(colour));
+}
+
+TEST_F(MonitorCommandsTest, SaveWritesTheWholeTextAsRichTextWithItsColours)
+{
+    Command(ID_FILE_SAVE, base_);
+    ASSERT_TRUE(Exists(base_ + ".rtf")) << "a name without extension gets \".rtf\"";
+    const std::string rtf = ReadFileBytes(base_ + ".rtf");
+    EXPECT_EQ(0u, rtf.find("{\\rtf")) << rtf.substr(0, 80);
+    const size_t table = rtf.find("\\colortbl");
+    ASSERT_NE(std::string::npos, table) << rtf;
+    const std::string colours = rtf.substr(table, rtf.find('}', table) - table);
+    EXPECT_NE(std::string::npos, colours.find(ColourEntry(kHead))) << colours;
+    EXPECT_NE(std::string::npos, colours.find(ColourEntry(kOwn))) << colours;
+    for (const char* text : {"AB2EF To AB3GH", "own line", "plain data"})
+        EXPECT_NE(std::string::npos, rtf.find(text)) << text;
+    EXPECT_EQ(std::string::npos, rtf.find("other monitor")) << "the active monitor's text only";
+}
+
+TEST_F(MonitorCommandsTest, SaveAsTextWritesTheCharactersAloneAndReplacesAnExistingFile)
+{
+    std::ofstream(base_ + ".txt") << "an older, longer content that must not stay behind the new one";
+    int seen = 0;
+    Command(ID_FILE_SAVE_AS_TEXT, base_, {IDYES}, &seen);
+    EXPECT_EQ(2, seen) << "the dialog asks before the file is replaced";
+    const std::string text = ReadFileBytes(base_ + ".txt");
+    EXPECT_EQ(" 1:Fm AB1CD To NOCALL <UI>[14:03:27]\r\nown line\r\n 2:Fm AB2EF To AB3GH <UI>[14:03:28]\r\n"
+              "plain data\r\n",
+              text);
+
+    Command(ID_FILE_SAVE_AS_TEXT, base_ + ".log");
+    EXPECT_TRUE(Exists(base_ + ".log")) << "a name with an extension keeps it";
+    EXPECT_FALSE(Exists(base_ + ".log.txt"));
+}
+
+TEST_F(MonitorCommandsTest, ASaveThatCannotCreateItsFileShowsNothingAndWritesNothing)
+{
+    // The system's process folder takes no new files.
+    const std::string path = "Z:\\proc\\vorn-monitor-save.rtf";
+    int seen = 0;
+    Command(ID_FILE_SAVE, path, {}, &seen);
+    EXPECT_EQ(1, seen) << "no message after the save dialog";
+    EXPECT_FALSE(Exists(path));
+    EXPECT_TRUE(IsWindow(frame_->m_hWnd)) << "the monitor lives on";
+}
+
+std::atomic<bool> g_portInfoSent(false);
+
+// A port information that the host link hands over while the save dialog is open.
+void CALLBACK SendPortInfo(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(NULL, id);
+    char text[] = "1;B:second";
+    MainFrame().OnPortInfo(text);
+    g_portInfoSent = true;
+}
+
+TEST_F(MonitorCommandsTest, APortInformationDuringTheSaveDialogWaitsUntilTheSaveIsDone)
+{
+    CMainFrame& main = MainFrame();
+    char first[] = "1;A:first";
+    main.OnPortInfo(first);
+    CChildFrame* monitor = main.m_pPortMonitor[0];
+    ASSERT_NE(nullptr, monitor);
+    const HWND monitorWindow = monitor->m_hWnd;
+    Add(monitor, "text of the first port\r");
+    monitor->MDIActivate();
+
+    g_portInfoSent = false;
+    SetTimer(NULL, 0, 10, SendPortInfo);
+    Command(ID_FILE_SAVE_AS_TEXT, base_, {}, nullptr, &g_portInfoSent);
+    EXPECT_TRUE(g_portInfoSent);
+    EXPECT_EQ("text of the first port\r\n", ReadFileBytes(base_ + ".txt")) << "saved from the view it began with";
+    EXPECT_FALSE(IsWindow(monitorWindow)) << "the held port information replaced the windows afterwards";
+    ASSERT_NE(nullptr, main.m_pPortMonitor[0]);
+    EXPECT_STREQ("second", main.m_pPortMonitor[0]->GetTitle());
+
+    monitor_test::CloseTableWindows();
+}
+
+TEST_F(MonitorCommandsTest, CancelledSaveWritesNothing)
+{
+    DialogAnswerer answerer({IDCANCEL});
+    MainFrame().SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_EQ(1u, answerer.Answered().size());
+    EXPECT_FALSE(Exists(base_ + ".rtf"));
+}
+
+// ---- Printing
+
+bool HasPrinter()
+{
+    char name[256] = "";
+    DWORD size = sizeof name;
+    return GetDefaultPrinterA(name, &size) != FALSE;
+}
+
+// Where the printer queue puts the PDFs it makes of print jobs.
+const char* const kPdfFolders[] = {"Z:\\root\\PDF\\", "Z:\\var\\spool\\cups-pdf\\ANONYMOUS\\"};
+
+std::set<std::string> Pdfs()
+{
+    std::set<std::string> found;
+    for (const char* folder : kPdfFolders) {
+        WIN32_FIND_DATAA data;
+        HANDLE search = FindFirstFileA((std::string(folder) + "*.pdf").c_str(), &data);
+        if (search == INVALID_HANDLE_VALUE)
+            continue;
+        do
+            found.insert(std::string(folder) + data.cFileName);
+        while (FindNextFileA(search, &data));
+        FindClose(search);
+    }
+    return found;
+}
+
+// The first PDF that is not among the earlier ones, once the queue has written it to its end
+// (its last bytes are the end-of-file mark); empty when none comes.
+std::string WaitForNewPdf(const std::set<std::string>& earlier)
+{
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        for (const std::string& pdf : Pdfs()) {
+            if (earlier.count(pdf))
+                continue;
+            const std::string bytes = ReadFileBytes(pdf);
+            const size_t mark = bytes.rfind("%%EOF");
+            if (mark != std::string::npos && bytes.find_first_not_of(" \r\n", mark + 5) == std::string::npos)
+                return pdf;
+        }
+        Sleep(100);
+    }
+    return "";
+}
+
+// The text of a PDF, through the host's pdftotext (Wine starts host programs by their path);
+// each page ends with a form feed. The PDF is removed.
+std::string PdfText(const std::string& pdf)
+{
+    std::string hostPath = pdf.substr(2);  // Z: is the host's root
+    for (char& c : hostPath)
+        if (c == '\\')
+            c = '/';
+    const std::string hostText = hostPath + ".txt";
+    std::string line = "/bin/sh -c \"pdftotext -layout '" + hostPath + "' '" + hostText + ".part' && mv '" +
+                       hostText + ".part' '" + hostText + "'\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return "(pdftotext not started)";
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    const std::string text = "Z:" + hostText;
+    for (int attempt = 0; attempt < 100 && !Exists(text); ++attempt)
+        Sleep(100);
+    const std::string printed = ReadFileBytes(text);
+    DeleteFileA(text.c_str());
+    DeleteFileA(pdf.c_str());
+    return printed;
+}
+
+size_t Pages(const std::string& printed)
+{
+    size_t pages = 0;
+    for (char c : printed)
+        pages += c == '\f';
+    return pages;
+}
+
+TEST_F(MonitorCommandsTest, PrintSendsTheActiveMonitorsTextToThePrinter)
+{
+    if (!HasPrinter())
+        GTEST_SKIP() << "no printer queue in this prefix";
+    const std::set<std::string> earlier = Pdfs();
+    {
+        DialogAnswerer answerer({IDOK});
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        EXPECT_EQ(1u, answerer.Answered().size());
+    }
+    const std::string pdf = WaitForNewPdf(earlier);
+    ASSERT_FALSE(pdf.empty()) << "the queue made no PDF";
+    EXPECT_NE(std::string::npos, pdf.find("VornMonitor")) << "the job is named after the program: " << pdf;
+    const std::string printed = PdfText(pdf);
+    for (const char* text : {"1:Fm AB1CD To NOCALL", "own line", "2:Fm AB2EF To AB3GH", "plain data"})
+        EXPECT_NE(std::string::npos, printed.find(text)) << text << " in " << printed;
+    EXPECT_EQ(std::string::npos, printed.find("other monitor"));
+    EXPECT_EQ(1u, Pages(printed));
+}
+
+TEST_F(MonitorCommandsTest, AnEmptyMonitorPrintsOnePageAndACancelledPrintNone)
+{
+    if (!HasPrinter())
+        GTEST_SKIP() << "no printer queue in this prefix";
+    CChildFrame* empty = OpenMonitor();
+    ASSERT_NE(nullptr, empty);
+    std::set<std::string> earlier = Pdfs();
+    {
+        DialogAnswerer answerer({IDCANCEL});
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        EXPECT_EQ(1u, answerer.Answered().size());
+    }
+    {
+        DialogAnswerer answerer({IDOK});
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    }
+    const std::string pdf = WaitForNewPdf(earlier);
+    ASSERT_FALSE(pdf.empty()) << "the queue made no PDF";
+    EXPECT_EQ(1u, Pages(PdfText(pdf)));
+    EXPECT_EQ(earlier, Pdfs()) << "one job only: the cancelled print made none";
+}
+
+}  // namespace
