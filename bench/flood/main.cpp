@@ -251,7 +251,7 @@ int main(int argc, char** argv)
 
     if (allPortsSize.cx > 0) {
         std::vector<std::string> arguments = SimArguments(0);
-        arguments.insert(arguments.end(), {"--count", "12000"});
+        arguments.insert(arguments.end(), {"--count", "8000"});
         std::vector<sim_test::WireFrame> frames;
         for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
             if (frame.Monitored())
