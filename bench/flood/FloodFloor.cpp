@@ -98,6 +98,8 @@ HWND CreateMonitor(HWND parent, SIZE size, HFONT font)
                                           ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_SAVESEL | ES_SELECTIONBAR,
                                       0, 0, size.cx, size.cy, parent, NULL, GetModuleHandleA(NULL), NULL);
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // Lines wrap at the window's width, as in the rich-edit view.
+    SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
     return edit;
 }
 
