@@ -153,7 +153,10 @@ TEST_F(AsyncSocketTest, RefusedConnectIsReportedThroughOnConnect)
 // Waits, without dispatching, until a notification is queued for the thread's socket window.
 bool NotificationQueued()
 {
+    // This thread's own: other programs on the desktop, VornMonitor among them, have theirs.
     HWND window = FindWindowExA(HWND_MESSAGE, NULL, "VornSocketNotifier", NULL);
+    while (window != NULL && GetWindowThreadProcessId(window, NULL) != GetCurrentThreadId())
+        window = FindWindowExA(HWND_MESSAGE, window, "VornSocketNotifier", NULL);
     const ULONGLONG deadline = GetTickCount64() + 5000;
     MSG msg;
     while (GetTickCount64() < deadline) {
