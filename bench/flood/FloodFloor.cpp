@@ -31,11 +31,13 @@ void CaretToEnd(HWND edit)
     SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
-// The monitor's append of one frame whose lines end with CR: line ends made LF, the oldest text
-// trimmed over the limit, the header line and the data inserted in their colours, the view
-// following the newest text.
+// The monitor's append of one frame whose lines end with CR, with the control's painting
+// suspended: line ends made LF, the oldest text trimmed over the limit, the header line and the
+// data inserted in their colours, the view following the newest text; one repaint left for when
+// the queue is idle.
 void Append(HWND edit, const std::string& text, int lineLimit)
 {
+    SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
     std::string fixed = text;
     for (char& c : fixed)
         c = c == '\r' ? '\n' : c;
@@ -65,6 +67,8 @@ void Append(HWND edit, const std::string& text, int lineLimit)
     CaretToEnd(edit);
     SendMessageA(edit, EM_SCROLLCARET, 0, 0);
     SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
+    SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(edit, NULL, FALSE);
 }
 
 void PumpQueue()
@@ -76,13 +80,26 @@ void PumpQueue()
     }
 }
 
-HWND CreateMonitor(HWND parent, SIZE size)
+// The monitors' default font: 9-point Fixedsys.
+HFONT MonitorFont()
+{
+    LOGFONTA font = {};
+    const HDC screen = GetDC(NULL);
+    font.lfHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(NULL, screen);
+    lstrcpyA(font.lfFaceName, "Fixedsys");
+    return CreateFontIndirectA(&font);
+}
+
+HWND CreateMonitor(HWND parent, SIZE size, HFONT font)
 {
     const HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "",
                                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE |
                                           ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_SAVESEL | ES_SELECTIONBAR,
                                       0, 0, size.cx, size.cy, parent, NULL, GetModuleHandleA(NULL), NULL);
-    SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // Lines wrap at the window's width, as in the rich-edit view.
+    SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
     return edit;
 }
 
@@ -95,10 +112,11 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int po
                                         0, 0, clientSize.cx + 16, clientSize.cy + 40, NULL, NULL,
                                         GetModuleHandleA(NULL), NULL);
     // The port controls lie behind the visible one, which is created last and so on top.
+    const HFONT font = MonitorFont();
     std::vector<HWND> portControls;
     for (int port = 0; port < ports; ++port)
-        portControls.push_back(CreateMonitor(window, clientSize));
-    const HWND all = CreateMonitor(window, clientSize);
+        portControls.push_back(CreateMonitor(window, clientSize, font));
+    const HWND all = CreateMonitor(window, clientSize, font);
     SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
     FloorFigures figures;
@@ -106,9 +124,6 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int po
     QueryPerformanceFrequency(&frequency);
     bool measuring = false;
     for (size_t next = 0; next < frames.size();) {
-        for (HWND edit : portControls)
-            SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
-        SendMessageA(all, WM_SETREDRAW, FALSE, 0);
         size_t burstBytes = 0;
         for (; next < frames.size() && burstBytes < kSocketRead; ++next) {
             const sim_test::WireFrame& frame = frames[next];
@@ -120,10 +135,6 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int po
             if (measuring)
                 ++figures.frames;
         }
-        for (HWND edit : portControls)
-            SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
-        SendMessageA(all, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(all, NULL, FALSE);
         PumpQueue();
         if (!measuring && SendMessageA(all, EM_GETLINECOUNT, 0, 0) > lineLimit) {
             measuring = true;
@@ -135,6 +146,7 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int po
         figures.framesPerSecond = static_cast<double>(figures.frames) * static_cast<double>(frequency.QuadPart) /
                                   static_cast<double>(end.QuadPart - start.QuadPart);
     DestroyWindow(window);
+    DeleteObject(font);
     return figures;
 }
 

@@ -187,9 +187,14 @@ void RunLong(long longFrames)
         std::printf("  the program did not start\n");
         return;
     }
+    // Read twice a second only: each reading of the heard list costs the program some work.
     const auto resourcesAt = [&](long frames) -> std::optional<inspector::ProcessResources> {
-        if (!WaitFor([&] { return session.CountedPackets() >= frames; }, 3600000))
-            return std::nullopt;
+        const ULONGLONG deadline = GetTickCount64() + 3600000;
+        while (session.CountedPackets() < frames) {
+            if (GetTickCount64() > deadline || !session.ProgramRunning())
+                return std::nullopt;
+            Sleep(500);
+        }
         return inspector::ReadProcessResources(session.ProgramId());
     };
     const ULONGLONG started = GetTickCount64();
@@ -251,7 +256,7 @@ int main(int argc, char** argv)
 
     if (allPortsSize.cx > 0) {
         std::vector<std::string> arguments = SimArguments(0);
-        arguments.insert(arguments.end(), {"--count", "12000"});
+        arguments.insert(arguments.end(), {"--count", "8000"});
         std::vector<sim_test::WireFrame> frames;
         for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
             if (frame.Monitored())

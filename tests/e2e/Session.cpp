@@ -178,9 +178,13 @@ std::optional<inspector::RichEditContents> Session::Monitor(const std::string& t
 
 std::optional<inspector::ListViewContents> Session::HeardList() const
 {
-    const HWND child = Child("Mheard");
-    const HWND control = child != NULL ? inspector::FindDescendant(child, "SysListView32") : NULL;
-    return control != NULL ? inspector::ReadListView(control) : std::nullopt;
+    // Found by its list rather than its title, which a busy program sets only when it idles.
+    for (HWND child : Children()) {
+        const HWND control = inspector::FindDescendant(child, "SysListView32");
+        if (control != NULL)
+            return inspector::ReadListView(control);
+    }
+    return std::nullopt;
 }
 
 std::optional<inspector::TabStripContents> Session::Tabs() const

@@ -9,6 +9,8 @@ namespace corvane_sim {
 
 namespace {
 
+constexpr ULONGLONG kMostMadeUpMicroseconds = 250000;
+
 ULONGLONG NowMicroseconds()
 {
     return GetTickCount64() * 1000;
@@ -85,8 +87,14 @@ bool ClientSession::SendBatch()
         if (!Send(write))
             return false;
     framesSent_ += static_cast<std::uint64_t>(batch.frames);
-    if (rate_ > 0)
-        dueMicroseconds_ = std::max(dueMicroseconds_, NowMicroseconds()) + batch.frames * 1000000ULL / rate_;
+    // A batch that goes out late is made up for by the next ones, so the rate holds on average
+    // though each wait lasts at least a whole millisecond; after a longer stall (a client that
+    // does not read) no more than a quarter of a second is made up.
+    if (rate_ > 0) {
+        const ULONGLONG now = NowMicroseconds();
+        const ULONGLONG earliest = now > kMostMadeUpMicroseconds ? now - kMostMadeUpMicroseconds : 0;
+        dueMicroseconds_ = std::max(dueMicroseconds_, earliest) + batch.frames * 1000000ULL / rate_;
+    }
     return true;
 }
 
