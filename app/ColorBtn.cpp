@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CColorBtnDlg, CDialog)
     ON_COMMAND(IDC_COLOR_OTHER, OnOther)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
     ON_WM_DRAWITEM()
     ON_COMMAND_RANGE(IDC_COLOR_CELL_FIRST, IDC_COLOR_CELL_LAST, OnColor)
 END_MESSAGE_MAP()
@@ -72,6 +73,11 @@ void CColorBtnDlg::OnLButtonUp(UINT, CPoint point)
     PressChild(ChildWindowFromPointEx(m_hWnd, point, CWP_ALL));
     Default();
 }
+
+// The system cancels the modes of a window that loses the focus, and may tell the popup only once
+// it is active again, after the colour dialog that took the focus has closed. The popup's hold on
+// the mouse is what closes it on a press outside: it keeps it.
+void CColorBtnDlg::OnCancelMode() {}
 
 void CColorBtnDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {

@@ -166,6 +166,7 @@ protected:                                                     \
     FW_WM_ENTRY(WM_NCLBUTTONDOWN, InvokeMouse, void (CWnd::*)(UINT, CPoint), OnNcLButtonDown)
 #define ON_WM_CAPTURECHANGED() \
     FW_WM_ENTRY(WM_CAPTURECHANGED, InvokeCaptureChanged, void (CWnd::*)(CWnd*), OnCaptureChanged)
+#define ON_WM_CANCELMODE() FW_WM_ENTRY(WM_CANCELMODE, InvokeWndVoid, void (CWnd::*)(), OnCancelMode)
 #define ON_WM_SETCURSOR() \
     FW_WM_ENTRY(WM_SETCURSOR, InvokeSetCursor, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
 #define ON_WM_MOUSEACTIVATE() \

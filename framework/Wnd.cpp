@@ -487,6 +487,11 @@ void CWnd::OnCaptureChanged(CWnd*)
     Default();
 }
 
+void CWnd::OnCancelMode()
+{
+    Default();
+}
+
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
 {
     return static_cast<BOOL>(Default());

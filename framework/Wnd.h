@@ -142,6 +142,7 @@ protected:
     void OnRButtonDblClk(UINT nFlags, CPoint point);
     void OnNcLButtonDown(UINT nHitTest, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
+    void OnCancelMode();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

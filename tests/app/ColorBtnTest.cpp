@@ -493,7 +493,7 @@ TEST_F(PalettePopupTest, CancelInTheColourDialogLeavesThePopupOpenAndHoldingTheM
 {
     host.Open(100, 100);
     host.first.m_crCurrent = RGB(10, 20, 30);
-    bool answered = false, stillOpen = false, captured = false, closed = false;
+    bool answered = false, stillOpen = false, captured = false, keptAfterLateCancel = false, closed = false;
     Drive([] {}, [&] {
         HWND popup = OpenPopup(host.first);
         if (!popup || !ClickChild(popup, IDC_COLOR_OTHER))
@@ -501,12 +501,17 @@ TEST_F(PalettePopupTest, CancelInTheColourDialogLeavesThePopupOpenAndHoldingTheM
         answered = AnswerColourDialog(RGB(1, 2, 3), IDCANCEL);
         captured = WaitUntil([&] { return CaptureOf(uiThread_) == popup; });
         stillOpen = IsWindowVisible(popup);
+        // The system reports the focus that the colour dialog took from the popup as a mode
+        // cancel, at times only after the popup is active again.
+        SendMessageA(popup, WM_CANCELMODE, 0, 0);
+        keptAfterLateCancel = CaptureOf(uiThread_) == popup;
         ClickOutside(popup);
         closed = WaitForGone(popup);
     });
     EXPECT_TRUE(answered);
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(captured);
+    EXPECT_TRUE(keptAfterLateCancel) << "a late mode cancel leaves the popup holding the mouse";
     EXPECT_TRUE(closed) << "a press outside closes it after the Cancel";
     EXPECT_EQ(RGB(10, 20, 30), host.first.m_crCurrent);
     EXPECT_TRUE(PaletteState::AtStart() == PaletteState::Shared());

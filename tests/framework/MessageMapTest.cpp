@@ -112,6 +112,7 @@ protected:
     void OnRButtonDblClk(UINT nFlags, CPoint point) { Mouse("rdbl", nFlags, point); }
     void OnNcLButtonDown(UINT nHitTest, CPoint point) { Mouse("ncldown", nHitTest, point); }
     void OnCaptureChanged(CWnd* pWnd) { last = "capture " + Who(pWnd); }
+    void OnCancelMode() { last = "cancel mode"; }
     void OnKillFocus(CWnd* pNewWnd) { last = "killfocus " + Who(pNewWnd); }
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     {
@@ -145,6 +146,7 @@ BEGIN_MESSAGE_MAP(EntryWindow, CWnd)
     ON_WM_RBUTTONDBLCLK()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_CAPTURECHANGED()
+    ON_WM_CANCELMODE()
     ON_WM_KILLFOCUS()
     ON_WM_SETCURSOR()
     ON_WM_MOUSEACTIVATE()
@@ -177,6 +179,7 @@ TEST(MessageMapTest, EachStandardEntryHandsItsHandlerTheMessagesArguments)
         {WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(5, 6), "rdbl 2 5,6", 0},
         {WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 400), "ncldown 2 300,400", 0},
         {WM_CAPTURECHANGED, 0, static_cast<LPARAM>(self), "capture self", 0},
+        {WM_CANCELMODE, 0, 0, "cancel mode", 0},
         {WM_KILLFOCUS, 0, 0, "killfocus none", 0},
         {WM_SETCURSOR, self, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), "cursor self 1 512", 5},
         {WM_MOUSEACTIVATE, self, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), "activate self 1 513", MA_NOACTIVATE},
