@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/VornMonitorApp.h"
+#include "tests/support/AppPump.h"
 
 namespace shell_test {
 
@@ -40,22 +41,7 @@ bool HasStoredValue(const char* section, const char* name)
 
 bool PumpAppUntil(const std::function<bool()>& done, unsigned timeoutMs)
 {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!theApp.PreTranslateMessage(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-        theApp.OnIdle(0);
-        if (done())
-            return true;
-        if (GetTickCount64() >= deadline)
-            return false;
-        MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-    }
+    return testing_support::PumpAppUntil(theApp, done, timeoutMs);
 }
 
 void PumpApp(unsigned milliseconds)

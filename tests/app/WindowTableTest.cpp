@@ -9,6 +9,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/app/TabTexts.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/TempFiles.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -393,9 +394,7 @@ TEST_F(WindowTableTest, PortInformationDuringAMonitorsSaveDialogWaitsUntilTheTex
 {
     PortInfo("1;A:Old");
     Dispatch(MonitoredFrame(0, "SAVED1"), 0);
-    char folder[MAX_PATH] = "";
-    ::GetTempPathA(sizeof folder, folder);
-    const std::string path = std::string(folder) + "vorn-window-table-save.rtf";
+    const std::string path = testing_support::TempPath("vorn-window-table-save.rtf");
     ::DeleteFileA(path.c_str());
 
     ChildWindowEvents events(Client());

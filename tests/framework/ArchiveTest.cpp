@@ -2,6 +2,7 @@
 // one.
 #include "framework/Archive.h"
 #include "framework/Object.h"
+#include "tests/support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,7 @@ class ArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[MAX_PATH];
-        GetTempPathA(sizeof dir, dir);
-        path_ = std::string(dir) + "vorn-archive-test.bin";
+        path_ = testing_support::TempPath("vorn-archive-test.bin");
     }
     void TearDown() override { DeleteFileA(path_.c_str()); }
 

@@ -4,6 +4,7 @@
 #include "framework/String.h"
 
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ class SaveDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[MAX_PATH];
-        GetTempPathA(sizeof dir, dir);
-        base_ = std::string(dir) + "vorn-save-test";
+        base_ = testing_support::TempPath("vorn-save-test");
         Remove();
     }
     void TearDown() override { Remove(); }

@@ -3,9 +3,9 @@
 vorn_test(framework_socket_test SOURCES AsyncSocketTest.cpp DEPENDS framework)
 vorn_test(framework_geometry_test SOURCES GeometryTest.cpp DEPENDS framework)
 vorn_test(framework_gdi_test SOURCES GdiTest.cpp DEPENDS framework)
-vorn_test(framework_archive_test SOURCES ArchiveTest.cpp DEPENDS framework)
+vorn_test(framework_archive_test SOURCES ArchiveTest.cpp DEPENDS framework vorn_test_support)
 vorn_test(framework_dialog_test SOURCES DialogTest.cpp PeripheryDialogs.rc DEPENDS framework LOCKS desktop)
-vorn_test(framework_common_dialogs_test SOURCES CommonDialogsTest.cpp DEPENDS framework
+vorn_test(framework_common_dialogs_test SOURCES CommonDialogsTest.cpp DEPENDS framework vorn_test_support
           LOCKS desktop printer TIMEOUT 180)
 vorn_test(framework_owner_drawn_button_test SOURCES OwnerDrawnButtonTest.cpp PeripheryDialogs.rc
           DEPENDS framework LOCKS desktop)

@@ -2,6 +2,7 @@
 
 #include "app/VornMonitorApp.h"
 #include "res/resource.h"
+#include "tests/support/AppPump.h"
 
 namespace heard_test {
 
@@ -60,18 +61,7 @@ MheardChild* OpenHeardList(CMainFrame* frame)
 
 void Pump(unsigned milliseconds)
 {
-    const ULONGLONG deadline = ::GetTickCount64() + milliseconds;
-    do {
-        MSG msg;
-        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!theApp.PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-        }
-        theApp.OnIdle(0);
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-    } while (::GetTickCount64() < deadline);
+    testing_support::PumpAppFor(theApp, milliseconds);
 }
 
 HWND ListOf(MheardChild* child)

@@ -1,6 +1,7 @@
 #include "tests/kit/KitFrame.h"
 
 #include "kit/CmdManager.h"
+#include "tests/support/AppPump.h"
 
 namespace kit_test {
 
@@ -127,19 +128,7 @@ KitChild* OpenChild(KitMainFrame* frame, const char* title)
 
 void Pump(unsigned milliseconds)
 {
-    KitApp& app = App();
-    const ULONGLONG deadline = ::GetTickCount64() + milliseconds;
-    do {
-        MSG msg;
-        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!app.PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-        }
-        app.OnIdle(0);
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-    } while (::GetTickCount64() < deadline);
+    testing_support::PumpAppFor(App(), milliseconds);
 }
 
 void PostKey(HWND hWnd, UINT message, UINT vk, bool alt)

@@ -7,6 +7,7 @@
 #include "tests/kit/KitFrame.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/support/TempFiles.h"
 
 namespace kit_test {
 namespace {
@@ -264,9 +265,7 @@ TEST_F(MenuBarTest, EnterAndTheItemsLetterRunTheHighlightedCommandThroughTheQueu
 // A short sound file of the test.
 std::string WriteSoundFile(const std::string& name)
 {
-    char folder[MAX_PATH] = "";
-    ::GetTempPathA(sizeof folder, folder);
-    std::string path = std::string(folder) + name + "-" + std::to_string(::GetCurrentProcessId()) + ".wav";
+    std::string path = testing_support::TempPath(name + "-" + std::to_string(::GetCurrentProcessId()) + ".wav");
     const DWORD samples = 800;
     struct {
         char riff[4] = {'R', 'I', 'F', 'F'};

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "res/resource.h"
+#include "tests/support/TempFiles.h"
 
 namespace {
 
@@ -121,9 +122,7 @@ class MonitorCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[MAX_PATH];
-        GetTempPathA(sizeof dir, dir);
-        base_ = std::string(dir) + "vorn-monitor-save";
+        base_ = testing_support::TempPath("vorn-monitor-save");
         Remove();
         other_ = OpenMonitor();
         frame_ = OpenMonitor();

@@ -5,6 +5,7 @@
 #include "app/VornMonitorApp.h"
 #include "heard/MheardChild.h"
 #include "res/resource.h"
+#include "tests/support/AppPump.h"
 
 namespace monitor_test {
 
@@ -77,24 +78,7 @@ void CloseTableWindows()
 
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs)
 {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!theApp.PreTranslateMessage(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-        theApp.OnIdle(0);
-        if (done())
-            return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= deadline)
-            return false;
-        MsgWaitForMultipleObjects(0, NULL, FALSE, static_cast<DWORD>(deadline - now > 10 ? 10 : deadline - now),
-                                  QS_ALLINPUT);
-    }
+    return testing_support::PumpAppUntil(theApp, done, timeoutMs);
 }
 
 void Pump(unsigned milliseconds)

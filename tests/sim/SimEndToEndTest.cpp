@@ -5,6 +5,7 @@
 #include "tests/sim/SimProcess.h"
 #include "tests/sim/WireFrames.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -171,9 +172,7 @@ TEST(SimEndToEnd, ServesTheNextClientAfterOneGoesMidStream)
 
 TEST(SimEndToEnd, ReplaysTheFramesOfAFile)
 {
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    const std::string path = std::string(folder) + "corvane_sim_replay.txt";
+    const std::string path = testing_support::TempPath("corvane_sim_replay.txt");
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
     ASSERT_NE(INVALID_HANDLE_VALUE, file);
     const std::string content = "# two frames\r\nI 1  2:Fm AB1CD To AB2EF <UI pid=F0 Len=2 >[01:02:03]\\rhi\\r\r\n"

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFiles.h"
+
 namespace picture_files {
 
 using PixelColour = std::function<COLORREF(int x, int y)>;
 
-// A full path in the temporary folder.
-std::string TempPath(const std::string& name);
+using testing_support::TempPath;
 
 // A 24-bit BMP, x from the left and y from the top.
 void WriteBmp(const std::string& path, int width, int height, const PixelColour& colour);

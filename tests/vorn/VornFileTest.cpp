@@ -1,5 +1,6 @@
 // The file wrapper against real files in a temporary folder.
 #include "vorn/VornFile.h"
+#include "tests/support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,10 @@ class VornFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[MAX_PATH];
-        GetTempPathA(sizeof dir, dir);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        path_ = std::string(dir) + "vornfile_" + name + ".bin";
+        path_ = testing_support::TempPath("vornfile_" + name + ".bin");
         DeleteFileA(path_.c_str());
     }
     void TearDown() override { DeleteFileA(path_.c_str()); }
