@@ -12,6 +12,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/TestRegistry.h"
+#include "tests/app/TabTexts.h"
 
 namespace {
 
@@ -119,17 +120,6 @@ TEST_F(MainFrameTest, FirstRunDocksMenuBarThenToolbarAtTheTopAndTheStatusBarAtTh
     EXPECT_EQ(TextOf(frame->m_hWnd), "VornMonitor");
 }
 
-std::string TabText(CTabCtrl& tabs, int index)
-{
-    char text[256] = "";
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    tabs.GetItem(index, &item);
-    return text;
-}
-
 TEST_F(MainFrameTest, TitleUpdatesKeepTheTabStripAboveTheClientInLineWithTheChildren)
 {
     Open();
@@ -141,8 +131,7 @@ TEST_F(MainFrameTest, TitleUpdatesKeepTheTabStripAboveTheClientInLineWithTheChil
     child->SetTitle("Port One");
     child->OnUpdateFrameTitle(TRUE);
     PumpApp(50);
-    ASSERT_EQ(frame->m_wndMDITabs.GetItemCount(), 1);
-    EXPECT_EQ(TabText(frame->m_wndMDITabs, 0), "Port One");
+    EXPECT_EQ(TabTexts(frame->m_wndMDITabs), (std::vector<std::string>{"Port One"}));
     CRect strip = WindowRectOf(frame->m_wndMDITabs.m_hWnd);
     CRect client = WindowRectOf(frame->m_hWndMDIClient);
     CRect toolBar = WindowRectOf(frame->m_wndToolBar.m_hWnd);

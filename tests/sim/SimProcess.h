@@ -1,9 +1,11 @@
-// corvane-sim.exe as a child process of a test, listening on a free port; killed at the end.
+// corvane-sim.exe as a child process of a test, listening on a free port; ended at the end.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "tests/support/ChildProcess.h"
 
 namespace sim_test {
 
@@ -11,9 +13,6 @@ class SimProcess {
 public:
     // Starts corvane-sim.exe --port 0 with the further arguments and reads the port it listens on.
     explicit SimProcess(const std::string& arguments);
-    ~SimProcess();
-    SimProcess(const SimProcess&) = delete;
-    SimProcess& operator=(const SimProcess&) = delete;
 
     // 0 when the first line was not "listening on 127.0.0.1:PORT".
     unsigned short Port() const { return port_; }
@@ -23,8 +22,7 @@ public:
     static std::string RunToEnd(const std::string& arguments, DWORD& exitCode);
 
 private:
-    PROCESS_INFORMATION process_ = {};
-    HANDLE output_ = NULL;
+    testing_support::ChildProcess process_;
     std::string firstLine_;
     unsigned short port_ = 0;
 };
