@@ -3,7 +3,7 @@
 // Prints, per rate, the frames the program keeps up with, its worst response time, and its
 // memory and object counts after 10,000 and after 200,000 frames. Not a test: it measures.
 //
-// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...]
+// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...] [--floor-size WxH]
 #include "bench/flood/FloodFloor.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/Settings.h"
@@ -30,6 +30,7 @@ struct Plan {
     unsigned minuteSeconds = 60;
     long longFrames = 200000;
     std::vector<unsigned> rates = {50, 100, 200, 400, 800, 1600, 2000};
+    SIZE floorSize = {0, 0};  // the floor's size when no rate run measured the program's
 };
 
 Plan ReadPlan(int argc, char** argv)
@@ -41,6 +42,8 @@ Plan ReadPlan(int argc, char** argv)
             plan.minuteSeconds = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else if (option == "--long")
             plan.longFrames = std::atol(argv[i + 1]);
+        else if (option == "--floor-size")
+            std::sscanf(argv[i + 1], "%ldx%ld", &plan.floorSize.cx, &plan.floorSize.cy);
         else if (option == "--rates") {
             plan.rates.clear();
             std::istringstream list(argv[i + 1]);
@@ -233,7 +236,7 @@ int main(int argc, char** argv)
     std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
     unsigned highestKeptUp = 0;
     double bestCounted = 0;
-    SIZE allPortsSize = {0, 0};
+    SIZE allPortsSize = plan.floorSize;
     for (unsigned rate : plan.rates) {
         const RateRun run = RunAtRate(rate, plan.minuteSeconds);
         if (!run.ran) {
@@ -263,14 +266,18 @@ int main(int argc, char** argv)
                 frames.push_back(frame);
         }
         const flood::FloorFigures floor = flood::MeasureFloor(frames, 8, allPortsSize, kLineLimit);
-        std::printf("floor: bare rich-edit controls (%ldx%ld, 9 of them): %.1f frames/s over %ld frames\n",
-                    allPortsSize.cx, allPortsSize.cy, floor.framesPerSecond, floor.frames);
-        if (floor.framesPerSecond > 0)
-            std::printf("program's best counted rate / floor: %.2f (target >= 0.8)\n",
-                        bestCounted / floor.framesPerSecond);
+        std::printf("floor: bare rich-edit controls (%ldx%ld, 9 of them), All Ports full: %.1f frames/s over %ld frames\n",
+                    allPortsSize.cx, allPortsSize.cy, floor.allFull.framesPerSecond, floor.allFull.frames);
+        std::printf("floor: every control full: %.1f frames/s over %ld frames\n", floor.everyFull.framesPerSecond,
+                    floor.everyFull.frames);
+        if (floor.allFull.framesPerSecond > 0)
+            std::printf("program's best counted rate / floor with All Ports full: %.2f (target >= 0.8)\n",
+                        bestCounted / floor.allFull.framesPerSecond);
     }
 
-    std::printf("program flooded at the host's full speed:\n");
-    RunLong(plan.longFrames);
+    if (plan.longFrames > 0) {
+        std::printf("program flooded at the host's full speed:\n");
+        RunLong(plan.longFrames);
+    }
     return 0;
 }
