@@ -154,23 +154,27 @@ HWND CreateMonitor(HWND parent, SIZE size, HFONT font)
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     // Lines wrap at the window's width, as in the rich-edit view.
     SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
+    // As in the monitor, the trimmed text is not kept for an undo.
+    SendMessageA(edit, EM_SETUNDOLIMIT, 0, 0);
     return edit;
 }
 
 }  // namespace
 
-FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int ports, SIZE clientSize, int lineLimit)
+FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const std::vector<SIZE>& portSizes,
+                          SIZE allPortsSize, int lineLimit)
 {
     LoadLibraryA("riched20.dll");
     const HWND window = CreateWindowExA(0, "Static", "flood floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
-                                        0, 0, clientSize.cx + 16, clientSize.cy + 40, NULL, NULL,
+                                        0, 0, allPortsSize.cx + 16, allPortsSize.cy + 40, NULL, NULL,
                                         GetModuleHandleA(NULL), NULL);
     // The port controls lie behind the visible one, which is created last and so on top.
     const HFONT font = MonitorFont();
     std::vector<HWND> portControls;
-    for (int port = 0; port < ports; ++port)
-        portControls.push_back(CreateMonitor(window, clientSize, font));
-    const HWND all = CreateMonitor(window, clientSize, font);
+    for (SIZE size : portSizes)
+        portControls.push_back(CreateMonitor(window, size, font));
+    const HWND all = CreateMonitor(window, allPortsSize, font);
+    const int ports = static_cast<int>(portControls.size());
     SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
     FloorFigures figures;

@@ -111,6 +111,19 @@ long AllPortsLines(const Session& session)
     return static_cast<long>(lines);
 }
 
+std::vector<SIZE> PortMonitorSizes(const Session& session)
+{
+    std::vector<SIZE> sizes;
+    const HWND all = session.Child("All Ports");
+    for (HWND child : session.Children()) {
+        const HWND control = child == all ? NULL : inspector::FindDescendant(child, "RichEdit");
+        RECT rect = {};
+        if (control != NULL && GetClientRect(control, &rect))
+            sizes.push_back({rect.right, rect.bottom});
+    }
+    return sizes;
+}
+
 // The monitored frames among the first `sent` frames of the seeded traffic.
 long MonitoredAmongFirst(unsigned long long sent)
 {
@@ -146,6 +159,7 @@ struct RateRun {
     long backlog = 0;  // monitored frames sent but not counted when the program was closed
     double worstMs = 0;
     SIZE allPortsSize = {0, 0};
+    std::vector<SIZE> portSizes;  // of the port monitors' controls
 };
 
 // The program against the host at one rate: filled to its line limit, then measured.
@@ -161,6 +175,7 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     RECT rect = {};
     GetClientRect(AllPortsControl(session), &rect);
     run.allPortsSize = {rect.right, rect.bottom};
+    run.portSizes = PortMonitorSizes(session);
     const long counted0 = session.CountedPackets();
     const ULONGLONG measuring = GetTickCount64();
     std::future<inspector::ResponseWatch> watch = std::async(std::launch::async, [&] {
@@ -215,6 +230,8 @@ void RunLong(long longFrames)
                 early->userObjects ? static_cast<double>(late->userObjects) / early->userObjects : 0.0,
                 static_cast<double>(late->windows) / static_cast<double>(early->windows),
                 static_cast<double>(late->handles) / static_cast<double>(early->handles));
+    if (early->gdiObjects == 0 && early->userObjects == 0)
+        std::printf("  (GDI and USER objects read 0: Wine does not count them for GetGuiResources)\n");
     std::printf("  (%ld frames counted in %.0f s at the host's full speed)\n", session.CountedPackets(),
                 Seconds(started));
     session.CloseProgram();
@@ -237,6 +254,7 @@ int main(int argc, char** argv)
     unsigned highestKeptUp = 0;
     double bestCounted = 0;
     SIZE allPortsSize = plan.floorSize;
+    std::vector<SIZE> portSizes(8, plan.floorSize);
     for (unsigned rate : plan.rates) {
         const RateRun run = RunAtRate(rate, plan.minuteSeconds);
         if (!run.ran) {
@@ -244,6 +262,7 @@ int main(int argc, char** argv)
             break;
         }
         allPortsSize = run.allPortsSize;
+        portSizes = run.portSizes;
         bestCounted = std::max(bestCounted, run.countedPerSecond);
         // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
         const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
@@ -265,14 +284,19 @@ int main(int argc, char** argv)
             if (frame.Monitored())
                 frames.push_back(frame);
         }
-        const flood::FloorFigures floor = flood::MeasureFloor(frames, 8, allPortsSize, kLineLimit);
-        std::printf("floor: bare rich-edit controls (%ldx%ld, 9 of them), All Ports full: %.1f frames/s over %ld frames\n",
-                    allPortsSize.cx, allPortsSize.cy, floor.allFull.framesPerSecond, floor.allFull.frames);
-        std::printf("floor: every control full: %.1f frames/s over %ld frames\n", floor.everyFull.framesPerSecond,
+        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit);
+        std::printf("floor: bare rich-edit controls, All Ports %ldx%ld and %zu port controls", allPortsSize.cx,
+                    allPortsSize.cy, portSizes.size());
+        for (SIZE size : portSizes)
+            std::printf(" %ldx%ld", size.cx, size.cy);
+        std::printf("\nfloor with All Ports full: %.1f frames/s over %ld frames\n", floor.allFull.framesPerSecond,
+                    floor.allFull.frames);
+        std::printf("floor with every control full: %.1f frames/s over %ld frames\n", floor.everyFull.framesPerSecond,
                     floor.everyFull.frames);
-        if (floor.allFull.framesPerSecond > 0)
-            std::printf("program's best counted rate / floor with All Ports full: %.2f (target >= 0.8)\n",
-                        bestCounted / floor.allFull.framesPerSecond);
+        // Most of the measured minute runs with every monitor full.
+        if (floor.everyFull.framesPerSecond > 0)
+            std::printf("program's best counted rate / floor with every control full: %.2f (target >= 0.8)\n",
+                        bestCounted / floor.everyFull.framesPerSecond);
     }
 
     if (plan.longFrames > 0) {
