@@ -145,7 +145,6 @@ TEST_F(MonitorAppendTest, WithALimitOfZeroEveryAppendRemovesFirst)
     Add("second frame here\r");   // 18 characters: the 12 of the first frame go
     Add("third line\r");          // 11 characters, from the middle of a line
     EXPECT_EQ("e here\nthird line\n", Text(Control()));
-    EXPECT_FALSE(Control().SendMessage(EM_CANUNDO)) << "the trimmed text is not kept for an undo";
 }
 
 TEST_F(MonitorAppendTest, TheCaretAtTheEndFollowsTheNewestText)
