@@ -216,14 +216,27 @@ void RunLong(long longFrames)
         return inspector::ReadProcessResources(session.ProgramId());
     };
     const ULONGLONG started = GetTickCount64();
+    // Each reading is printed when taken, so that a long run stopped early still tells something.
     const std::optional<inspector::ProcessResources> early = resourcesAt(10000);
-    const std::optional<inspector::ProcessResources> late = resourcesAt(longFrames);
-    if (!early || !late) {
-        std::printf("  the program did not count the frames in time\n");
+    if (!early) {
+        std::printf("  the program did not count 10,000 frames in time\n");
         return;
     }
     PrintResources("10,000", *early);
-    PrintResources(std::to_string(longFrames).c_str(), *late);
+    // Readings on the way as well, so that a run stopped early still shows the trend.
+    std::optional<inspector::ProcessResources> late;
+    for (long reading : {20000L, 50000L, 100000L, longFrames}) {
+        if (reading > longFrames)
+            continue;
+        late = resourcesAt(reading);
+        if (!late) {
+            std::printf("  the program did not count %ld frames in time\n", reading);
+            return;
+        }
+        PrintResources(std::to_string(reading).c_str(), *late);
+        if (reading == longFrames)
+            break;
+    }
     std::printf("  ratios late/early: resident %.3f (target <= 1.1), GDI %.3f, USER %.3f, windows %.3f, handles %.3f\n",
                 static_cast<double>(late->workingSet) / static_cast<double>(early->workingSet),
                 early->gdiObjects ? static_cast<double>(late->gdiObjects) / early->gdiObjects : 0.0,
