@@ -65,6 +65,9 @@ MonitorView::~MonitorView()
 void MonitorView::OnInitialUpdate()
 {
     GetRichEditCtrl().SetReadOnly(TRUE);
+    // Nothing in a monitor is undone: the trimmed text is not kept for an undo, which would make
+    // every trim slower the longer the monitor runs.
+    SendMessage(EM_SETUNDOLIMIT, 0);
     ReadSettings();
     LOGFONTA font;
     if (!ReadStoredFont(font))

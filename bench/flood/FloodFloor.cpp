@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <string>
 
 namespace flood {
@@ -9,6 +10,8 @@ namespace flood {
 namespace {
 
 constexpr size_t kSocketRead = 1400;
+// Once every control is full the appends are slow: this many frames measure them.
+constexpr long kEveryFullFrames = 400;
 constexpr COLORREF kHeadColour = 0xFF0000;
 
 void SetColour(HWND edit, COLORREF colour)
@@ -50,7 +53,8 @@ void Append(HWND edit, const std::string& text, int lineLimit)
     GETTEXTLENGTHEX lengthQuery = {GTL_DEFAULT, CP_ACP};
     SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
     SendMessageA(edit, EM_SETREADONLY, FALSE, 0);
-    if (SendMessageA(edit, EM_GETLINECOUNT, 0, 0) > lineLimit) {
+    const bool trim = SendMessageA(edit, EM_GETLINECOUNT, 0, 0) > lineLimit;
+    if (trim) {
         SendMessageA(edit, EM_HIDESELECTION, TRUE, 0);
         CHARRANGE oldest = {0, static_cast<LONG>(fixed.size())};
         SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&oldest));
@@ -66,10 +70,57 @@ void Append(HWND edit, const std::string& text, int lineLimit)
     }
     CaretToEnd(edit);
     SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    if (trim)
+        SendMessageA(edit, EM_HIDESELECTION, FALSE, 0);
     SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
     SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(edit, NULL, FALSE);
 }
+
+bool Full(HWND edit, int lineLimit)
+{
+    return SendMessageA(edit, EM_GETLINECOUNT, 0, 0) > lineLimit;
+}
+
+// The frames appended between its start and its stop, and the time they took.
+class Phase {
+public:
+    bool Started() const { return started_; }
+    long Frames() const { return frames_; }
+    void Start()
+    {
+        started_ = true;
+        QueryPerformanceCounter(&start_);
+    }
+    void Count(long frames)
+    {
+        if (started_ && !stopped_)
+            frames_ += frames;
+    }
+    void Stop()
+    {
+        if (started_ && !stopped_) {
+            stopped_ = true;
+            QueryPerformanceCounter(&end_);
+        }
+    }
+    FloorRate Figures() const
+    {
+        FloorRate rate;
+        rate.frames = frames_;
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        if (frames_ > 0 && end_.QuadPart > start_.QuadPart)
+            rate.framesPerSecond = static_cast<double>(frames_) * static_cast<double>(frequency.QuadPart) /
+                                   static_cast<double>(end_.QuadPart - start_.QuadPart);
+        return rate;
+    }
+
+private:
+    bool started_ = false, stopped_ = false;
+    long frames_ = 0;
+    LARGE_INTEGER start_ = {}, end_ = {};
+};
 
 void PumpQueue()
 {
@@ -80,13 +131,16 @@ void PumpQueue()
     }
 }
 
-// The monitors' default font: 9-point Fixedsys.
+// The monitors' default font: 9-point Fixedsys, asked for as the monitor asks.
 HFONT MonitorFont()
 {
     LOGFONTA font = {};
     const HDC screen = GetDC(NULL);
     font.lfHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(NULL, screen);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfPitchAndFamily = FIXED_PITCH | FF_DONTCARE;
     lstrcpyA(font.lfFaceName, "Fixedsys");
     return CreateFontIndirectA(&font);
 }
@@ -100,51 +154,57 @@ HWND CreateMonitor(HWND parent, SIZE size, HFONT font)
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     // Lines wrap at the window's width, as in the rich-edit view.
     SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
+    // As in the monitor, the trimmed text is not kept for an undo.
+    SendMessageA(edit, EM_SETUNDOLIMIT, 0, 0);
     return edit;
 }
 
 }  // namespace
 
-FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int ports, SIZE clientSize, int lineLimit)
+FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const std::vector<SIZE>& portSizes,
+                          SIZE allPortsSize, int lineLimit)
 {
     LoadLibraryA("riched20.dll");
     const HWND window = CreateWindowExA(0, "Static", "flood floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
-                                        0, 0, clientSize.cx + 16, clientSize.cy + 40, NULL, NULL,
+                                        0, 0, allPortsSize.cx + 16, allPortsSize.cy + 40, NULL, NULL,
                                         GetModuleHandleA(NULL), NULL);
     // The port controls lie behind the visible one, which is created last and so on top.
     const HFONT font = MonitorFont();
     std::vector<HWND> portControls;
-    for (int port = 0; port < ports; ++port)
-        portControls.push_back(CreateMonitor(window, clientSize, font));
-    const HWND all = CreateMonitor(window, clientSize, font);
+    for (SIZE size : portSizes)
+        portControls.push_back(CreateMonitor(window, size, font));
+    const HWND all = CreateMonitor(window, allPortsSize, font);
+    const int ports = static_cast<int>(portControls.size());
     SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
     FloorFigures figures;
-    LARGE_INTEGER frequency, start = {}, end;
-    QueryPerformanceFrequency(&frequency);
-    bool measuring = false;
-    for (size_t next = 0; next < frames.size();) {
+    Phase allFull, everyFull;
+    for (size_t next = 0; next < frames.size() && everyFull.Frames() < kEveryFullFrames;) {
         size_t burstBytes = 0;
-        for (; next < frames.size() && burstBytes < kSocketRead; ++next) {
+        long burstFrames = 0;
+        for (; next < frames.size() && burstBytes < kSocketRead; ++next, ++burstFrames) {
             const sim_test::WireFrame& frame = frames[next];
             burstBytes += frame.header.size() + frame.text.size();
             const int port = frame.Port();
             if (port >= 0 && port < ports)
                 Append(portControls[port], frame.text, lineLimit);
             Append(all, frame.text, lineLimit);
-            if (measuring)
-                ++figures.frames;
         }
         PumpQueue();
-        if (!measuring && SendMessageA(all, EM_GETLINECOUNT, 0, 0) > lineLimit) {
-            measuring = true;
-            QueryPerformanceCounter(&start);
+        allFull.Count(burstFrames);
+        everyFull.Count(burstFrames);
+        if (!allFull.Started() && Full(all, lineLimit))
+            allFull.Start();
+        if (!everyFull.Started() && std::all_of(portControls.begin(), portControls.end(),
+                                                [&](HWND edit) { return Full(edit, lineLimit); })) {
+            allFull.Stop();
+            everyFull.Start();
         }
     }
-    QueryPerformanceCounter(&end);
-    if (figures.frames > 0)
-        figures.framesPerSecond = static_cast<double>(figures.frames) * static_cast<double>(frequency.QuadPart) /
-                                  static_cast<double>(end.QuadPart - start.QuadPart);
+    allFull.Stop();
+    everyFull.Stop();
+    figures.allFull = allFull.Figures();
+    figures.everyFull = everyFull.Figures();
     DestroyWindow(window);
     DeleteObject(font);
     return figures;

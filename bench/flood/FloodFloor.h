@@ -10,14 +10,20 @@
 
 namespace flood {
 
-struct FloorFigures {
+struct FloorRate {
     double framesPerSecond = 0;
-    long frames = 0;  // frames measured, after the visible control was full
+    long frames = 0;
+};
+
+struct FloorFigures {
+    FloorRate allFull;  // once the visible control is full, until the port controls are
+    FloorRate everyFull;  // once every control is full
 };
 
 // Appends every frame to the control of its port and to the visible "all ports" control, in
-// bursts of what one socket read delivers, in a window of the given client size; measures the
-// frames after the visible control has reached its line limit.
-FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, int ports, SIZE clientSize, int lineLimit);
+// bursts of what one socket read delivers, the controls of the given client sizes; measures the
+// frames after the visible control has reached its line limit, and after every control has.
+FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const std::vector<SIZE>& portSizes,
+                          SIZE allPortsSize, int lineLimit);
 
 }  // namespace flood

@@ -3,7 +3,7 @@
 // Prints, per rate, the frames the program keeps up with, its worst response time, and its
 // memory and object counts after 10,000 and after 200,000 frames. Not a test: it measures.
 //
-// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...]
+// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...] [--floor-size WxH]
 #include "bench/flood/FloodFloor.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/Settings.h"
@@ -30,6 +30,7 @@ struct Plan {
     unsigned minuteSeconds = 60;
     long longFrames = 200000;
     std::vector<unsigned> rates = {50, 100, 200, 400, 800, 1600, 2000};
+    SIZE floorSize = {0, 0};  // the floor's size when no rate run measured the program's
 };
 
 Plan ReadPlan(int argc, char** argv)
@@ -41,6 +42,8 @@ Plan ReadPlan(int argc, char** argv)
             plan.minuteSeconds = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else if (option == "--long")
             plan.longFrames = std::atol(argv[i + 1]);
+        else if (option == "--floor-size")
+            std::sscanf(argv[i + 1], "%ldx%ld", &plan.floorSize.cx, &plan.floorSize.cy);
         else if (option == "--rates") {
             plan.rates.clear();
             std::istringstream list(argv[i + 1]);
@@ -108,6 +111,19 @@ long AllPortsLines(const Session& session)
     return static_cast<long>(lines);
 }
 
+std::vector<SIZE> PortMonitorSizes(const Session& session)
+{
+    std::vector<SIZE> sizes;
+    const HWND all = session.Child("All Ports");
+    for (HWND child : session.Children()) {
+        const HWND control = child == all ? NULL : inspector::FindDescendant(child, "RichEdit");
+        RECT rect = {};
+        if (control != NULL && GetClientRect(control, &rect))
+            sizes.push_back({rect.right, rect.bottom});
+    }
+    return sizes;
+}
+
 // The monitored frames among the first `sent` frames of the seeded traffic.
 long MonitoredAmongFirst(unsigned long long sent)
 {
@@ -143,6 +159,7 @@ struct RateRun {
     long backlog = 0;  // monitored frames sent but not counted when the program was closed
     double worstMs = 0;
     SIZE allPortsSize = {0, 0};
+    std::vector<SIZE> portSizes;  // of the port monitors' controls
 };
 
 // The program against the host at one rate: filled to its line limit, then measured.
@@ -158,6 +175,7 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     RECT rect = {};
     GetClientRect(AllPortsControl(session), &rect);
     run.allPortsSize = {rect.right, rect.bottom};
+    run.portSizes = PortMonitorSizes(session);
     const long counted0 = session.CountedPackets();
     const ULONGLONG measuring = GetTickCount64();
     std::future<inspector::ResponseWatch> watch = std::async(std::launch::async, [&] {
@@ -198,20 +216,35 @@ void RunLong(long longFrames)
         return inspector::ReadProcessResources(session.ProgramId());
     };
     const ULONGLONG started = GetTickCount64();
+    // Each reading is printed when taken, so that a long run stopped early still tells something.
     const std::optional<inspector::ProcessResources> early = resourcesAt(10000);
-    const std::optional<inspector::ProcessResources> late = resourcesAt(longFrames);
-    if (!early || !late) {
-        std::printf("  the program did not count the frames in time\n");
+    if (!early) {
+        std::printf("  the program did not count 10,000 frames in time\n");
         return;
     }
     PrintResources("10,000", *early);
-    PrintResources(std::to_string(longFrames).c_str(), *late);
+    // Readings on the way as well, so that a run stopped early still shows the trend.
+    std::optional<inspector::ProcessResources> late;
+    for (long reading : {20000L, 50000L, 100000L, longFrames}) {
+        if (reading > longFrames)
+            continue;
+        late = resourcesAt(reading);
+        if (!late) {
+            std::printf("  the program did not count %ld frames in time\n", reading);
+            return;
+        }
+        PrintResources(std::to_string(reading).c_str(), *late);
+        if (reading == longFrames)
+            break;
+    }
     std::printf("  ratios late/early: resident %.3f (target <= 1.1), GDI %.3f, USER %.3f, windows %.3f, handles %.3f\n",
                 static_cast<double>(late->workingSet) / static_cast<double>(early->workingSet),
                 early->gdiObjects ? static_cast<double>(late->gdiObjects) / early->gdiObjects : 0.0,
                 early->userObjects ? static_cast<double>(late->userObjects) / early->userObjects : 0.0,
                 static_cast<double>(late->windows) / static_cast<double>(early->windows),
                 static_cast<double>(late->handles) / static_cast<double>(early->handles));
+    if (early->gdiObjects == 0 && early->userObjects == 0)
+        std::printf("  (GDI and USER objects read 0: Wine does not count them for GetGuiResources)\n");
     std::printf("  (%ld frames counted in %.0f s at the host's full speed)\n", session.CountedPackets(),
                 Seconds(started));
     session.CloseProgram();
@@ -233,7 +266,8 @@ int main(int argc, char** argv)
     std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
     unsigned highestKeptUp = 0;
     double bestCounted = 0;
-    SIZE allPortsSize = {0, 0};
+    SIZE allPortsSize = plan.floorSize;
+    std::vector<SIZE> portSizes(8, plan.floorSize);
     for (unsigned rate : plan.rates) {
         const RateRun run = RunAtRate(rate, plan.minuteSeconds);
         if (!run.ran) {
@@ -241,6 +275,7 @@ int main(int argc, char** argv)
             break;
         }
         allPortsSize = run.allPortsSize;
+        portSizes = run.portSizes;
         bestCounted = std::max(bestCounted, run.countedPerSecond);
         // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
         const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
@@ -262,15 +297,24 @@ int main(int argc, char** argv)
             if (frame.Monitored())
                 frames.push_back(frame);
         }
-        const flood::FloorFigures floor = flood::MeasureFloor(frames, 8, allPortsSize, kLineLimit);
-        std::printf("floor: bare rich-edit controls (%ldx%ld, 9 of them): %.1f frames/s over %ld frames\n",
-                    allPortsSize.cx, allPortsSize.cy, floor.framesPerSecond, floor.frames);
-        if (floor.framesPerSecond > 0)
-            std::printf("program's best counted rate / floor: %.2f (target >= 0.8)\n",
-                        bestCounted / floor.framesPerSecond);
+        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit);
+        std::printf("floor: bare rich-edit controls, All Ports %ldx%ld and %zu port controls", allPortsSize.cx,
+                    allPortsSize.cy, portSizes.size());
+        for (SIZE size : portSizes)
+            std::printf(" %ldx%ld", size.cx, size.cy);
+        std::printf("\nfloor with All Ports full: %.1f frames/s over %ld frames\n", floor.allFull.framesPerSecond,
+                    floor.allFull.frames);
+        std::printf("floor with every control full: %.1f frames/s over %ld frames\n", floor.everyFull.framesPerSecond,
+                    floor.everyFull.frames);
+        // Most of the measured minute runs with every monitor full.
+        if (floor.everyFull.framesPerSecond > 0)
+            std::printf("program's best counted rate / floor with every control full: %.2f (target >= 0.8)\n",
+                        bestCounted / floor.everyFull.framesPerSecond);
     }
 
-    std::printf("program flooded at the host's full speed:\n");
-    RunLong(plan.longFrames);
+    if (plan.longFrames > 0) {
+        std::printf("program flooded at the host's full speed:\n");
+        RunLong(plan.longFrames);
+    }
     return 0;
 }
