@@ -187,7 +187,7 @@ void MonitorView::AddPacket(const char* data, int length, int)
         control.HideSelection(TRUE, FALSE);
         shown.y = std::max(0L, shown.y - HeightBefore(n));
         control.SetSel(0, n);
-        control.SendMessage(WM_CLEAR);
+        RemoveSelection();
         // A selection that lay in the removed text starts at the beginning.
         selection.cpMin = selection.cpMin > n ? selection.cpMin - n : 0;
         selection.cpMax = selection.cpMax > n ? selection.cpMax - n : 0;
@@ -223,6 +223,17 @@ void MonitorView::MoveCaretToEnd()
 {
     const long end = static_cast<long>(SendMessage(WM_GETTEXTLENGTH));
     GetRichEditCtrl().SetSel(end, end);
+}
+
+// Wine's rich edit frees the end of a removed line only with the undo record that it makes of
+// the removal, and makes none while undo is off: so the removal is recorded and the record
+// dropped at once, or every trimmed line would leave its end behind in the heap.
+void MonitorView::RemoveSelection()
+{
+    SendMessage(EM_SETUNDOLIMIT, 1);
+    SendMessage(WM_CLEAR);
+    SendMessage(EM_EMPTYUNDOBUFFER);
+    SendMessage(EM_SETUNDOLIMIT, 0);
 }
 
 long MonitorView::HeightBefore(long nChar)

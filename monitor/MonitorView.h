@@ -14,6 +14,8 @@ public:
     // Appends one monitored frame (length bytes at data); frames shorter than 10 or longer than
     // 3000 bytes are dropped. The port is not used.
     void AddPacket(const char* data, int length, int port);
+    // Removes the selected text and keeps nothing of it for an undo.
+    void RemoveSelection();
 
     // The stream-out callback of the saves: writes through the VornFile that dwCookie points to.
     static DWORD CALLBACK StreamOutCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);

@@ -58,7 +58,11 @@ void Append(HWND edit, const std::string& text, int lineLimit)
         SendMessageA(edit, EM_HIDESELECTION, TRUE, 0);
         CHARRANGE oldest = {0, static_cast<LONG>(fixed.size())};
         SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&oldest));
+        // Removed with a dropped undo record, as the monitor removes it.
+        SendMessageA(edit, EM_SETUNDOLIMIT, 1, 0);
         SendMessageA(edit, WM_CLEAR, 0, 0);
+        SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+        SendMessageA(edit, EM_SETUNDOLIMIT, 0, 0);
     }
     CaretToEnd(edit);
     SetColour(edit, kHeadColour);

@@ -3,7 +3,7 @@
 // Prints, per rate, the frames the program keeps up with, its worst response time, and its
 // memory and object counts after 10,000 and after 200,000 frames. Not a test: it measures.
 //
-// flood_bench [--minute SECONDS] [--long FRAMES] [--rates R,R,...] [--floor-size WxH]
+// flood_bench [--minute SECONDS] [--long FRAMES] [--long-rate R] [--rates R,R,...] [--floor-size WxH]
 #include "bench/flood/FloodFloor.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/Settings.h"
@@ -29,6 +29,7 @@ constexpr unsigned kFillPatience = 600000;
 struct Plan {
     unsigned minuteSeconds = 60;
     long longFrames = 200000;
+    unsigned longRate = 0;  // frames/s of the long run; 0: the highest rate kept up with
     std::vector<unsigned> rates = {50, 100, 200, 400, 800, 1600, 2000};
     SIZE floorSize = {0, 0};  // the floor's size when no rate run measured the program's
 };
@@ -42,6 +43,8 @@ Plan ReadPlan(int argc, char** argv)
             plan.minuteSeconds = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else if (option == "--long")
             plan.longFrames = std::atol(argv[i + 1]);
+        else if (option == "--long-rate")
+            plan.longRate = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else if (option == "--floor-size")
             std::sscanf(argv[i + 1], "%ldx%ld", &plan.floorSize.cx, &plan.floorSize.cy);
         else if (option == "--rates") {
@@ -196,26 +199,35 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     return run;
 }
 
-// The program flooded as fast as the host can send: its resources after 10,000 and after the
-// long run's frames.
-void RunLong(long longFrames)
+// The program fed at a rate it keeps up with, for as long as the long run's frames take: its
+// resources after 10,000 and after those frames, and how fast it counted between the readings,
+// which shows a cost that grows with the time run. At the host's full speed the program falls
+// behind (the rate runs show where) and the readings would take hours.
+void RunLong(long longFrames, unsigned rate)
 {
     Session session;
-    if (!session.StartHost(SimArguments(0)) || !session.StartProgram()) {
+    if (!session.StartHost(SimArguments(rate)) || !session.StartProgram()) {
         std::printf("  the program did not start\n");
         return;
     }
+    const ULONGLONG started = GetTickCount64();
+    ULONGLONG lastReading = started;
+    long lastCounted = 0;
     // Read twice a second only: each reading of the heard list costs the program some work.
     const auto resourcesAt = [&](long frames) -> std::optional<inspector::ProcessResources> {
         const ULONGLONG deadline = GetTickCount64() + 3600000;
-        while (session.CountedPackets() < frames) {
+        long counted = 0;
+        while ((counted = session.CountedPackets()) < frames) {
             if (GetTickCount64() > deadline || !session.ProgramRunning())
                 return std::nullopt;
             Sleep(500);
         }
+        std::printf("  counted %.1f frames/s since the last reading\n",
+                    static_cast<double>(counted - lastCounted) / Seconds(lastReading));
+        lastReading = GetTickCount64();
+        lastCounted = counted;
         return inspector::ReadProcessResources(session.ProgramId());
     };
-    const ULONGLONG started = GetTickCount64();
     // Each reading is printed when taken, so that a long run stopped early still tells something.
     const std::optional<inspector::ProcessResources> early = resourcesAt(10000);
     if (!early) {
@@ -245,8 +257,7 @@ void RunLong(long longFrames)
                 static_cast<double>(late->handles) / static_cast<double>(early->handles));
     if (early->gdiObjects == 0 && early->userObjects == 0)
         std::printf("  (GDI and USER objects read 0: Wine does not count them for GetGuiResources)\n");
-    std::printf("  (%ld frames counted in %.0f s at the host's full speed)\n", session.CountedPackets(),
-                Seconds(started));
+    std::printf("  (%ld frames counted in %.0f s)\n", session.CountedPackets(), Seconds(started));
     session.CloseProgram();
 }
 
@@ -313,8 +324,9 @@ int main(int argc, char** argv)
     }
 
     if (plan.longFrames > 0) {
-        std::printf("program flooded at the host's full speed:\n");
-        RunLong(plan.longFrames);
+        const unsigned rate = plan.longRate > 0 ? plan.longRate : std::max(highestKeptUp, plan.rates.front());
+        std::printf("program at %u frames/s for %ld frames:\n", rate, plan.longFrames);
+        RunLong(plan.longFrames, rate);
     }
     return 0;
 }

@@ -92,7 +92,7 @@ void AppendToControl(CChildFrame& monitor, const std::string* frames, int count)
         const std::string header = frame.substr(0, headerEnd), data = frame.substr(headerEnd);
         if (control.GetLineCount() > monitor.m_wndView.m_nBufferLines) {
             control.SetSel(0, static_cast<long>(frame.size()));
-            control.SendMessage(WM_CLEAR);
+            monitor.m_wndView.RemoveSelection();
         }
         control.SetSel(-1, -1);
         control.ReplaceSel(header.c_str());

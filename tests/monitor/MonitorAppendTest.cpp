@@ -147,6 +147,36 @@ TEST_F(MonitorAppendTest, WithALimitOfZeroEveryAppendRemovesFirst)
     EXPECT_EQ("e here\nthird line\n", Text(Control()));
 }
 
+// The blocks in use in the process's heaps.
+size_t HeapBlocksInUse()
+{
+    HANDLE heaps[256];
+    const DWORD count = std::min<DWORD>(GetProcessHeaps(256, heaps), 256);
+    size_t inUse = 0;
+    for (DWORD i = 0; i < count; ++i) {
+        PROCESS_HEAP_ENTRY entry = {};
+        HeapLock(heaps[i]);
+        while (HeapWalk(heaps[i], &entry))
+            inUse += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ? 1 : 0;
+        HeapUnlock(heaps[i]);
+    }
+    return inUse;
+}
+
+TEST_F(MonitorAppendTest, TrimmedLinesLeaveNothingBehindInTheHeap)
+{
+    View().m_nBufferLines = 50;
+    const std::string frame = "1:Fm PA0ABC To DB0XYZ <UI C>[12:34:56]\rsome data of the frame\r";
+    for (int i = 0; i < 100; ++i)
+        Add(frame);
+    const size_t before = HeapBlocksInUse();
+    ASSERT_GT(before, 0u);
+    for (int i = 0; i < 1000; ++i)
+        Add(frame);
+    // Each append removes two lines: a block left behind for each would make 2,000.
+    EXPECT_LT(HeapBlocksInUse(), before + 500);
+}
+
 TEST_F(MonitorAppendTest, TheCaretAtTheEndFollowsTheNewestText)
 {
     CRichEditCtrl& control = Control();
