@@ -10,8 +10,6 @@ namespace flood {
 namespace {
 
 constexpr size_t kSocketRead = 1400;
-// Once every control is full the appends are slow: this many frames measure them.
-constexpr long kEveryFullFrames = 400;
 constexpr COLORREF kHeadColour = 0xFF0000;
 
 void SetColour(HWND edit, COLORREF colour)
@@ -166,7 +164,7 @@ HWND CreateMonitor(HWND parent, SIZE size, HFONT font)
 }  // namespace
 
 FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const std::vector<SIZE>& portSizes,
-                          SIZE allPortsSize, int lineLimit)
+                          SIZE allPortsSize, int lineLimit, long everyFullFrames)
 {
     LoadLibraryA("riched20.dll");
     const HWND window = CreateWindowExA(0, "Static", "flood floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
@@ -183,7 +181,7 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const 
 
     FloorFigures figures;
     Phase allFull, everyFull;
-    for (size_t next = 0; next < frames.size() && everyFull.Frames() < kEveryFullFrames;) {
+    for (size_t next = 0; next < frames.size() && everyFull.Frames() < everyFullFrames;) {
         size_t burstBytes = 0;
         long burstFrames = 0;
         for (; next < frames.size() && burstBytes < kSocketRead; ++next, ++burstFrames) {

@@ -22,8 +22,9 @@ struct FloorFigures {
 
 // Appends every frame to the control of its port and to the visible "all ports" control, in
 // bursts of what one socket read delivers, the controls of the given client sizes; measures the
-// frames after the visible control has reached its line limit, and after every control has.
+// frames after the visible control has reached its line limit, and everyFullFrames frames after
+// every control has.
 FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const std::vector<SIZE>& portSizes,
-                          SIZE allPortsSize, int lineLimit);
+                          SIZE allPortsSize, int lineLimit, long everyFullFrames);
 
 }  // namespace flood

@@ -23,6 +23,7 @@ using e2e::Session;
 using e2e::WaitFor;
 
 const std::string kPorts = "8;1:p1;2:p2;3:p3;4:p4;5:p5;6:p6;7:p7;8:p8";
+constexpr long kMonitors = 9;  // the eight ports' and All Ports
 constexpr int kLineLimit = 1000;
 constexpr unsigned kFillPatience = 600000;
 
@@ -105,13 +106,28 @@ HWND AllPortsControl(const Session& session)
     return child != NULL ? inspector::FindDescendant(child, "RichEdit") : NULL;
 }
 
-long AllPortsLines(const Session& session)
+long LineCount(HWND control)
 {
     DWORD_PTR lines = 0;
-    const HWND control = AllPortsControl(session);
     if (control == NULL || !SendMessageTimeoutA(control, EM_GETLINECOUNT, 0, 0, SMTO_NORMAL, 10000, &lines))
         return 0;
     return static_cast<long>(lines);
+}
+
+// Every monitor, All Ports and each port's, holds more lines than its limit.
+bool MonitorsFull(const Session& session)
+{
+    const std::vector<HWND> children = session.Children();
+    long monitors = 0;
+    for (HWND child : children) {
+        const HWND control = inspector::FindDescendant(child, "RichEdit");
+        if (control == NULL)
+            continue;
+        if (LineCount(control) <= kLineLimit)
+            return false;
+        ++monitors;
+    }
+    return monitors == kMonitors;
 }
 
 std::vector<SIZE> PortMonitorSizes(const Session& session)
@@ -158,6 +174,7 @@ void PrintResources(const char* when, const inspector::ProcessResources& resourc
 struct RateRun {
     bool ran = false;
     double countedPerSecond = 0;  // over the measured minute
+    long countedFrames = 0;  // in the measured minute
     double monitoredPerSecond = 0;  // what the host sent of monitored frames, over the whole run
     long backlog = 0;  // monitored frames sent but not counted when the program was closed
     double worstMs = 0;
@@ -165,7 +182,7 @@ struct RateRun {
     std::vector<SIZE> portSizes;  // of the port monitors' controls
 };
 
-// The program against the host at one rate: filled to its line limit, then measured.
+// The program against the host at one rate: every monitor filled to its line limit, then measured.
 RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
 {
     RateRun run;
@@ -173,7 +190,7 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     if (!session.StartHost(SimArguments(rate)) || !session.StartProgram())
         return run;
     const ULONGLONG started = GetTickCount64();
-    if (!WaitFor([&] { return AllPortsLines(session) > kLineLimit; }, kFillPatience))
+    if (!WaitFor([&] { return MonitorsFull(session); }, kFillPatience))
         return run;
     RECT rect = {};
     GetClientRect(AllPortsControl(session), &rect);
@@ -192,7 +209,8 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     WaitFor([&] { return FramesSentToClient(session) > 0; }, 10000);
     const long monitoredSent = MonitoredAmongFirst(FramesSentToClient(session));
     run.ran = true;
-    run.countedPerSecond = static_cast<double>(counted1 - counted0) / measured;
+    run.countedFrames = counted1 - counted0;
+    run.countedPerSecond = static_cast<double>(run.countedFrames) / measured;
     run.monitoredPerSecond = static_cast<double>(monitoredSent) / total;
     run.backlog = monitoredSent - counted1;
     run.worstMs = response.worstMs;
@@ -272,11 +290,12 @@ int main(int argc, char** argv)
 
     std::printf("host alone: corvane-sim --rate 2000 on 8 ports sends %.0f frames/s\n", SimCapacity(2000, 5));
 
-    std::printf("program at increasing rates (%u s each once All Ports holds %d lines):\n", plan.minuteSeconds,
+    std::printf("program at increasing rates (%u s each once every monitor holds %d lines):\n", plan.minuteSeconds,
                 kLineLimit);
     std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
     unsigned highestKeptUp = 0;
     double bestCounted = 0;
+    long bestFrames = 0;
     SIZE allPortsSize = plan.floorSize;
     std::vector<SIZE> portSizes(8, plan.floorSize);
     for (unsigned rate : plan.rates) {
@@ -287,7 +306,10 @@ int main(int argc, char** argv)
         }
         allPortsSize = run.allPortsSize;
         portSizes = run.portSizes;
-        bestCounted = std::max(bestCounted, run.countedPerSecond);
+        if (run.countedPerSecond > bestCounted) {
+            bestCounted = run.countedPerSecond;
+            bestFrames = run.countedFrames;
+        }
         // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
         const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
                             run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
@@ -302,13 +324,16 @@ int main(int argc, char** argv)
 
     if (allPortsSize.cx > 0) {
         std::vector<std::string> arguments = SimArguments(0);
-        arguments.insert(arguments.end(), {"--count", "8000"});
+        // Under Wine the appends grow slower with the work a control has been through: once full,
+        // the floor's controls take as many frames as the program counted in its best minute.
+        const long everyFullFrames = std::max(400L, bestFrames);
+        arguments.insert(arguments.end(), {"--count", std::to_string(8000 + 2 * everyFullFrames)});
         std::vector<sim_test::WireFrame> frames;
         for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
             if (frame.Monitored())
                 frames.push_back(frame);
         }
-        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit);
+        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit, everyFullFrames);
         std::printf("floor: bare rich-edit controls, All Ports %ldx%ld and %zu port controls", allPortsSize.cx,
                     allPortsSize.cy, portSizes.size());
         for (SIZE size : portSizes)
