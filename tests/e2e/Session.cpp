@@ -106,7 +106,11 @@ std::string Session::HostOutput() const
 
 bool Session::StartProgram(const std::string& folder)
 {
-    program_ = std::make_unique<testing_support::ChildProcess>(folder + "/VornMonitor.exe", "", folder);
+    // A start that fails before the program runs at all (seen once under a loaded Wine server)
+    // is tried once more, as a user would start it again; the child process reports why.
+    program_.reset();
+    for (int attempt = 0; attempt < 2 && !(program_ && program_->Started()); ++attempt)
+        program_ = std::make_unique<testing_support::ChildProcess>(folder + "/VornMonitor.exe", "", folder);
     return program_->Started() && WaitFor([&] { return MainWindow() != NULL; });
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/MessagePump.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace testing_support {
 
@@ -28,8 +29,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::string& argume
     std::string commandLine = "\"" + WindowsPath(program) + "\" " + arguments;
     const std::string directory = WindowsPath(folder);
     if (!CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, CREATE_NO_WINDOW, NULL,
-                        directory.empty() ? NULL : directory.c_str(), &startup, &process_))
+                        directory.empty() ? NULL : directory.c_str(), &startup, &process_)) {
+        std::fprintf(stderr, "could not start %s: error %lu\n", commandLine.c_str(), GetLastError());
         process_ = {};
+    }
     CloseHandle(writing);
     collector_ = std::thread(&ChildProcess::Collect, this);
 }
