@@ -1,4 +1,4 @@
-// The inspector's pure parts: its command line, its output records and the colour-run search.
+// The inspector's pure logic: its command line, its output records and the colour-run search.
 #include "tools/inspector/ColourRuns.h"
 #include "tools/inspector/InspectorOutput.h"
 #include "tools/inspector/InspectorRequest.h"
