@@ -4,15 +4,20 @@
 #include "framework/RichTextPages.h"
 #include "framework/WinApp.h"
 
-#include <winspool.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <string>
 
+#include "tests/support/PrinterQueue.h"
+
 namespace {
+
+using testing_support::DefaultPrinter;
+using testing_support::Pages;
+using testing_support::PdfText;
+using testing_support::Pdfs;
+using testing_support::WaitForNewPdf;
 
 CWinApp theApp("VornMonitor");
 
@@ -220,46 +225,6 @@ TEST_F(RichEditViewTest, OwnPageLayoutDrawsEachRunInItsColourAndKeepsTheSelectio
 
 // ---- Printing
 
-std::string DefaultPrinter()
-{
-    char name[256] = "";
-    DWORD size = sizeof name;
-    return GetDefaultPrinterA(name, &size) ? name : "";
-}
-
-// Starts a command of the host system (Wine starts programs given by their Unix path). Neither
-// its end nor its exit code reaches this side, so callers wait for the files it makes.
-bool StartHostCommand(const std::string& command)
-{
-    std::string line = "/bin/sh -c \"" + command + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
-        return false;
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    return true;
-}
-
-bool WaitForFile(const std::string& path)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-            return true;
-        Sleep(100);
-    }
-    return false;
-}
-
-std::string ReadFileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Prints the view as the monitor's print command does; returns the number of pages printed.
 int PrintView(CRichEditView& view, HDC printer, const char* jobName)
 {
@@ -288,38 +253,6 @@ int PrintView(CRichEditView& view, HDC printer, const char* jobName)
     return good ? pages : -1;
 }
 
-// The PDF that the printer queue made of the job, waited for.
-std::string WaitForPdf(const std::string& jobName)
-{
-    const std::string folders[] = {"Z:\\root\\PDF\\", "Z:\\var\\spool\\cups-pdf\\ANONYMOUS\\"};
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        for (const std::string& folder : folders) {
-            WIN32_FIND_DATAA found;
-            HANDLE search = FindFirstFileA((folder + "*" + jobName + "*.pdf").c_str(), &found);
-            if (search != INVALID_HANDLE_VALUE) {
-                FindClose(search);
-                return folder + found.cFileName;
-            }
-        }
-        Sleep(100);
-    }
-    return "";
-}
-
-// Waits until the queue has written the PDF to its end: its last bytes are the end-of-file mark,
-// which the queue writes after everything else.
-bool WaitForCompletePdf(const std::string& path)
-{
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        std::string bytes = ReadFileText(path);
-        size_t mark = bytes.rfind("%%EOF");
-        if (mark != std::string::npos && bytes.find_first_not_of(" \r\n", mark + 5) == std::string::npos)
-            return true;
-        Sleep(100);
-    }
-    return false;
-}
-
 TEST_F(RichEditViewTest, PrintsPageByPageToThePrinterUntilTheTextEnds)
 {
     std::string printer = DefaultPrinter();
@@ -331,36 +264,22 @@ TEST_F(RichEditViewTest, PrintsPageByPageToThePrinterUntilTheTextEnds)
     Append(text + "Last line of the monitor");
 
     std::string jobName = "fwprint" + std::to_string(GetTickCount()) + std::to_string(GetCurrentProcessId());
+    const std::set<std::string> earlier = Pdfs();
     HDC dc = CreateDCA("WINSPOOL", printer.c_str(), NULL, NULL);
     ASSERT_NE(HDC(NULL), dc);
     int pages = PrintView(view_, dc, jobName.c_str());
     EXPECT_GE(pages, 2) << "150 lines do not fit one letter page";
     EXPECT_LT(pages, 10) << "the job ends at the page where the text ends";
 
-    std::string pdf = WaitForPdf(jobName);
+    const std::string pdf = WaitForNewPdf(earlier);
     ASSERT_FALSE(pdf.empty()) << "the queue made no PDF of job " << jobName;
-    ASSERT_TRUE(WaitForCompletePdf(pdf)) << "the queue did not finish " << pdf;
-    // Z: is the host's root; the host path is the rest with forward slashes.
-    std::string hostPath = pdf.substr(2);
-    for (char& c : hostPath)
-        if (c == '\\')
-            c = '/';
-    std::string hostText = hostPath + ".txt";
-    // The text file appears whole, renamed once pdftotext has finished it.
-    ASSERT_TRUE(StartHostCommand("pdftotext -layout '" + hostPath + "' '" + hostText + ".part' && mv '" +
-                                 hostText + ".part' '" + hostText + "'"));
-    ASSERT_TRUE(WaitForFile("Z:" + hostText)) << "pdftotext made no text of " << hostPath;
-    std::string printed = ReadFileText("Z:" + hostText);
-    DeleteFileA(("Z:" + hostText).c_str());
-    DeleteFileA(pdf.c_str());
+    EXPECT_NE(std::string::npos, pdf.find(jobName)) << pdf;
+    const std::string printed = PdfText(pdf);
 
     EXPECT_NE(std::string::npos, printed.find("Printed line 1\n")) << printed.substr(0, 200);
     EXPECT_NE(std::string::npos, printed.find("Printed line 150"));
     EXPECT_NE(std::string::npos, printed.find("Last line of the monitor"));
-    size_t pageBreaks = 0;
-    for (char c : printed)
-        pageBreaks += c == '\f';
-    EXPECT_EQ(static_cast<size_t>(pages), pageBreaks) << "pdftotext ends every page with a form feed";
+    EXPECT_EQ(static_cast<size_t>(pages), Pages(printed)) << "pdftotext ends every page with a form feed";
 }
 
 TEST_F(RichEditViewTest, AnEmptyViewPrintsOnePage)
@@ -371,10 +290,11 @@ TEST_F(RichEditViewTest, AnEmptyViewPrintsOnePage)
     HDC dc = CreateDCA("WINSPOOL", printer.c_str(), NULL, NULL);
     ASSERT_NE(HDC(NULL), dc);
     std::string jobName = "fwempty" + std::to_string(GetTickCount()) + std::to_string(GetCurrentProcessId());
+    const std::set<std::string> earlier = Pdfs();
     EXPECT_EQ(1, PrintView(view_, dc, jobName.c_str()));
-    std::string pdf = WaitForPdf(jobName);
-    if (!pdf.empty())
-        DeleteFileA(pdf.c_str());
+    const std::string pdf = WaitForNewPdf(earlier);
+    ASSERT_FALSE(pdf.empty()) << "the queue made no PDF of job " << jobName;
+    EXPECT_EQ(1u, Pages(PdfText(pdf)));
 }
 
 }  // namespace

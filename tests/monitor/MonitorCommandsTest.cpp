@@ -4,119 +4,34 @@
 #include "tests/monitor/MonitorWindows.h"
 #include "tests/support/DialogAnswerer.h"
 
-#include <dlgs.h>
-#include <winspool.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "res/resource.h"
+#include "tests/support/PrinterQueue.h"
+#include "tests/support/SaveDialogTyper.h"
 #include "tests/support/TempFiles.h"
 
 namespace {
 
 using monitor_test::MainFrame;
 using monitor_test::OpenMonitor;
+using testing_support::DefaultPrinter;
 using testing_support::DialogAnswerer;
+using testing_support::FileExists;
+using testing_support::Pages;
+using testing_support::PdfText;
+using testing_support::Pdfs;
+using testing_support::ReadFileBytes;
+using testing_support::SaveDialogTyper;
+using testing_support::WaitForNewPdf;
 
 const COLORREF kHead = 0xFF0000;
 const COLORREF kOwn = 0x808000;
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-bool Exists(const std::string& path)
-{
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// Types a file name into the save dialog that appears and presses Save; then answers the
-// prompts that follow with the given buttons. Counts every dialog it saw.
-class SaveDialogTyper {
-public:
-    // With a flag, Save is pressed only once the flag is set.
-    SaveDialogTyper(std::string path, std::vector<int> prompts = {}, const std::atomic<bool>* ready = nullptr)
-        : path_(std::move(path)), prompts_(std::move(prompts)), ready_(ready), stop_(false), seen_(0),
-          thread_([this] { Watch(); })
-    {
-    }
-    ~SaveDialogTyper()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    int DialogsSeen() const { return seen_; }
-
-private:
-    static BOOL CALLBACK Find(HWND hwnd, LPARAM lParam)
-    {
-        auto* self = reinterpret_cast<SaveDialogTyper*>(lParam);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        char className[32] = "";
-        GetClassNameA(hwnd, className, sizeof className);
-        if (pid == GetCurrentProcessId() && lstrcmpA(className, "#32770") == 0 && IsWindowVisible(hwnd) &&
-            !self->answered_.count(hwnd)) {
-            self->found_ = hwnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    void Watch()
-    {
-        while (!stop_) {
-            found_ = NULL;
-            EnumWindows(Find, reinterpret_cast<LPARAM>(this));
-            if (found_ && Answer(found_)) {
-                answered_.insert(found_);
-                ++seen_;
-            }
-            Sleep(20);
-        }
-    }
-    bool Answer(HWND dialog)
-    {
-        int button = IDOK;
-        if (seen_ == 0) {
-            // The file name box of the save dialog.
-            HWND name = GetDlgItem(dialog, cmb13);
-            if (!name)
-                name = GetDlgItem(dialog, edt1);
-            if (!name || !IsWindowVisible(name) || (ready_ && !*ready_))
-                return false;
-            SetWindowTextA(name, path_.c_str());
-        } else if (static_cast<size_t>(seen_ - 1) < prompts_.size()) {
-            button = prompts_[static_cast<size_t>(seen_ - 1)];
-        } else {
-            return true;   // not ours to answer
-        }
-        HWND control = GetDlgItem(dialog, button);
-        if (!control || !IsWindowVisible(control))
-            return false;
-        PostMessageA(control, BM_CLICK, 0, 0);
-        return true;
-    }
-
-    std::string path_;
-    std::vector<int> prompts_;
-    const std::atomic<bool>* ready_;
-    std::atomic<bool> stop_;
-    std::atomic<int> seen_;
-    std::set<HWND> answered_;
-    HWND found_ = NULL;
-    std::thread thread_;
-};
 
 class MonitorCommandsTest : public ::testing::Test {
 protected:
@@ -172,7 +87,7 @@ std::string ColourEntry(COLORREF colour)
 TEST_F(MonitorCommandsTest, SaveWritesTheWholeTextAsRichTextWithItsColours)
 {
     Command(ID_FILE_SAVE, base_);
-    ASSERT_TRUE(Exists(base_ + ".rtf")) << "a name without extension gets \".rtf\"";
+    ASSERT_TRUE(FileExists(base_ + ".rtf")) << "a name without extension gets \".rtf\"";
     const std::string rtf = ReadFileBytes(base_ + ".rtf");
     EXPECT_EQ(0u, rtf.find("{\\rtf")) << rtf.substr(0, 80);
     const size_t table = rtf.find("\\colortbl");
@@ -197,8 +112,8 @@ TEST_F(MonitorCommandsTest, SaveAsTextWritesTheCharactersAloneAndReplacesAnExist
               text);
 
     Command(ID_FILE_SAVE_AS_TEXT, base_ + ".log");
-    EXPECT_TRUE(Exists(base_ + ".log")) << "a name with an extension keeps it";
-    EXPECT_FALSE(Exists(base_ + ".log.txt"));
+    EXPECT_TRUE(FileExists(base_ + ".log")) << "a name with an extension keeps it";
+    EXPECT_FALSE(FileExists(base_ + ".log.txt"));
 }
 
 TEST_F(MonitorCommandsTest, ASaveThatCannotCreateItsFileShowsNothingAndWritesNothing)
@@ -208,7 +123,7 @@ TEST_F(MonitorCommandsTest, ASaveThatCannotCreateItsFileShowsNothingAndWritesNot
     int seen = 0;
     Command(ID_FILE_SAVE, path, {}, &seen);
     EXPECT_EQ(1, seen) << "no message after the save dialog";
-    EXPECT_FALSE(Exists(path));
+    EXPECT_FALSE(FileExists(path));
     EXPECT_TRUE(IsWindow(frame_->m_hWnd)) << "the monitor lives on";
 }
 
@@ -251,93 +166,14 @@ TEST_F(MonitorCommandsTest, CancelledSaveWritesNothing)
     DialogAnswerer answerer({IDCANCEL});
     MainFrame().SendMessage(WM_COMMAND, ID_FILE_SAVE);
     EXPECT_EQ(1u, answerer.Answered().size());
-    EXPECT_FALSE(Exists(base_ + ".rtf"));
+    EXPECT_FALSE(FileExists(base_ + ".rtf"));
 }
 
 // ---- Printing
 
-bool HasPrinter()
-{
-    char name[256] = "";
-    DWORD size = sizeof name;
-    return GetDefaultPrinterA(name, &size) != FALSE;
-}
-
-// Where the printer queue puts the PDFs it makes of print jobs.
-const char* const kPdfFolders[] = {"Z:\\root\\PDF\\", "Z:\\var\\spool\\cups-pdf\\ANONYMOUS\\"};
-
-std::set<std::string> Pdfs()
-{
-    std::set<std::string> found;
-    for (const char* folder : kPdfFolders) {
-        WIN32_FIND_DATAA data;
-        HANDLE search = FindFirstFileA((std::string(folder) + "*.pdf").c_str(), &data);
-        if (search == INVALID_HANDLE_VALUE)
-            continue;
-        do
-            found.insert(std::string(folder) + data.cFileName);
-        while (FindNextFileA(search, &data));
-        FindClose(search);
-    }
-    return found;
-}
-
-// The first PDF that is not among the earlier ones, once the queue has written it to its end
-// (its last bytes are the end-of-file mark); empty when none comes.
-std::string WaitForNewPdf(const std::set<std::string>& earlier)
-{
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        for (const std::string& pdf : Pdfs()) {
-            if (earlier.count(pdf))
-                continue;
-            const std::string bytes = ReadFileBytes(pdf);
-            const size_t mark = bytes.rfind("%%EOF");
-            if (mark != std::string::npos && bytes.find_first_not_of(" \r\n", mark + 5) == std::string::npos)
-                return pdf;
-        }
-        Sleep(100);
-    }
-    return "";
-}
-
-// The text of a PDF, through the host's pdftotext (Wine starts host programs by their path);
-// each page ends with a form feed. The PDF is removed.
-std::string PdfText(const std::string& pdf)
-{
-    std::string hostPath = pdf.substr(2);  // Z: is the host's root
-    for (char& c : hostPath)
-        if (c == '\\')
-            c = '/';
-    const std::string hostText = hostPath + ".txt";
-    std::string line = "/bin/sh -c \"pdftotext -layout '" + hostPath + "' '" + hostText + ".part' && mv '" +
-                       hostText + ".part' '" + hostText + "'\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
-        return "(pdftotext not started)";
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    const std::string text = "Z:" + hostText;
-    for (int attempt = 0; attempt < 100 && !Exists(text); ++attempt)
-        Sleep(100);
-    const std::string printed = ReadFileBytes(text);
-    DeleteFileA(text.c_str());
-    DeleteFileA(pdf.c_str());
-    return printed;
-}
-
-size_t Pages(const std::string& printed)
-{
-    size_t pages = 0;
-    for (char c : printed)
-        pages += c == '\f';
-    return pages;
-}
-
 TEST_F(MonitorCommandsTest, PrintSendsTheActiveMonitorsTextToThePrinter)
 {
-    if (!HasPrinter())
+    if (DefaultPrinter().empty())
         GTEST_SKIP() << "no printer queue in this prefix";
     const std::set<std::string> earlier = Pdfs();
     {
@@ -357,7 +193,7 @@ TEST_F(MonitorCommandsTest, PrintSendsTheActiveMonitorsTextToThePrinter)
 
 TEST_F(MonitorCommandsTest, AnEmptyMonitorPrintsOnePageAndACancelledPrintNone)
 {
-    if (!HasPrinter())
+    if (DefaultPrinter().empty())
         GTEST_SKIP() << "no printer queue in this prefix";
     CChildFrame* empty = OpenMonitor();
     ASSERT_NE(nullptr, empty);

@@ -13,11 +13,11 @@ std::string WindowText(HWND hwnd)
 }
 
 struct Search {
-    std::set<HWND>* seen;
+    const std::set<HWND>* seen;
     HWND found;
 };
 
-BOOL CALLBACK FindNewDialog(HWND hwnd, LPARAM lParam)
+BOOL CALLBACK FindUnseen(HWND hwnd, LPARAM lParam)
 {
     Search* search = reinterpret_cast<Search*>(lParam);
     DWORD pid = 0;
@@ -33,6 +33,13 @@ BOOL CALLBACK FindNewDialog(HWND hwnd, LPARAM lParam)
 }
 
 }  // namespace
+
+HWND FindNewDialog(const std::set<HWND>& seen)
+{
+    Search search = {&seen, NULL};
+    EnumWindows(FindUnseen, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 DialogAnswerer::DialogAnswerer(std::vector<int> buttons) : DialogAnswerer(std::move(buttons), nullptr)
 {
@@ -61,10 +68,9 @@ std::vector<AnsweredDialog> DialogAnswerer::Answered() const
 void DialogAnswerer::Watch()
 {
     while (!stop_) {
-        Search search = {&seen_, NULL};
-        EnumWindows(FindNewDialog, reinterpret_cast<LPARAM>(&search));
-        if (search.found && AnswerOne(search.found))
-            seen_.insert(search.found);
+        HWND dialog = FindNewDialog(seen_);
+        if (dialog && AnswerOne(dialog))
+            seen_.insert(dialog);
         Sleep(20);
     }
 }

@@ -20,6 +20,10 @@ struct AnsweredDialog {
     int button;
 };
 
+// A visible dialog window (class "#32770") of this process that is not among the seen ones; NULL
+// when there is none.
+HWND FindNewDialog(const std::set<HWND>& seen);
+
 class DialogAnswerer {
 public:
     // Presses buttons[0] in the first dialog that appears, buttons[1] in the second, and so on;
