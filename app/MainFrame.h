@@ -6,15 +6,15 @@
 
 #include "app/MDITabs.h"
 #include "framework/MDI.h"
+#include "host/CvnSocket.h"
 #include "kit/MenuBar.h"
 #include "kit/StatusBar.h"
 #include "kit/ToolBar.h"
 
-class CvnSocket;
 class CChildFrame;
 class MheardChild;
 
-class CMainFrame : public CMDIFrameWnd {
+class CMainFrame : public CMDIFrameWnd, public CvnSocketOwner {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     enum { kMaxPorts = 100, kPortTextSize = 180 };
@@ -38,9 +38,9 @@ public:
     void ConnectCvn();
     void DisconnectCvn();
 
-    // Window table: called by the host link inside its receive notification.
-    void OnPortInfo(char* text);
-    void DispatchPacket(char* data, int length, int port);
+    // Window table: the host link's hand-overs, inside its receive notification.
+    void OnPortInfo(char* text) override;
+    void DispatchPacket(char* data, int length, int port) override;
 
     // A child frame whose window goes tells the table, so no frame reaches it afterwards.
     void OnChildClosed(CMDIChildWnd* pChild);

@@ -1,7 +1,5 @@
 #include "host/CvnSocket.h"
 
-#include "app/MainFrame.h"
-
 IMPLEMENT_DYNAMIC(CvnSocket, CAsyncSocket)
 
 // Carries one receive pass's reads, hand-overs and requests to this socket and its owner.
@@ -21,7 +19,7 @@ private:
     CvnSocket& m_socket;
 };
 
-CvnSocket::CvnSocket(CMainFrame* pOwner) : m_bConnected(FALSE), m_pOwner(pOwner) {}
+CvnSocket::CvnSocket(CvnSocketOwner* pOwner) : m_bConnected(FALSE), m_pOwner(pOwner) {}
 
 CvnSocket::~CvnSocket() = default;
 

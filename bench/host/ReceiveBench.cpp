@@ -1,6 +1,6 @@
 // The host link's receive side: the time per monitored frame of the receive machine alone, fed
 // from memory in reads of 1400 bytes, and of the socket reading a host's burst over 127.0.0.1
-// under its notifications, handing every frame to the main frame. Prints its figures.
+// under its notifications, handing every frame to its owner. Prints its figures.
 #include "host/CvnSocket.h"
 
 #include "tests/host/RecordingOwner.h"
@@ -84,15 +84,16 @@ void ThroughTheSocket(const std::string& stream)
 {
     AfxSocketInit();
     testing_support::LoopbackListener listener;
-    CvnSocket socket(RecordingOwner());
+    RecordingOwner owner;
+    CvnSocket socket(&owner);
     socket.Create(0, SOCK_STREAM, 63, NULL);
     socket.Connect("127.0.0.1", listener.Port());
     const SOCKET peer = listener.Accept();
     testing_support::PumpUntil([&] { return socket.m_bConnected != FALSE; });
     int handed = 0;
-    RecordedOwnerCalls().beforeEach = [&] {
+    owner.beforeEach = [&] {
         ++handed;
-        RecordedOwnerCalls().handOvers.clear();
+        owner.handOvers.clear();
     };
 
     // The host writes the burst from a thread of its own while this one reads.

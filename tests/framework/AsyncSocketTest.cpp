@@ -153,15 +153,9 @@ TEST_F(AsyncSocketTest, RefusedConnectIsReportedThroughOnConnect)
 // Waits, without dispatching, until a notification is queued for the thread's socket window.
 bool NotificationQueued()
 {
-    // Other test programs that run meanwhile have socket windows of their own.
-    HWND window = NULL;
-    do
-        window = FindWindowExA(HWND_MESSAGE, window, "VornSocketNotifier", NULL);
-    while (window && GetWindowThreadProcessId(window, NULL) != GetCurrentThreadId());
     const ULONGLONG deadline = GetTickCount64() + 5000;
-    MSG msg;
     while (GetTickCount64() < deadline) {
-        if (window && PeekMessageA(&msg, window, 0, 0, PM_NOREMOVE))
+        if (testing_support::SocketNotificationQueued())
             return true;
         Sleep(10);
     }

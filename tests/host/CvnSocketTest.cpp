@@ -64,14 +64,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxSocketInit());
-        RecordedOwnerCalls() = OwnerCalls();
         // Requests that the host has received so far join the record in the order they came.
-        RecordedOwnerCalls().beforeEach = [this] { TakeRequests(); };
+        owner_.beforeEach = [this] { TakeRequests(); };
     }
 
     void TearDown() override
     {
-        RecordedOwnerCalls().beforeEach = nullptr;
         if (peer_ != INVALID_SOCKET)
             closesocket(peer_);
     }
@@ -81,8 +79,8 @@ protected:
     {
         if (peer_ != INVALID_SOCKET)
             closesocket(peer_);
-        RecordedOwnerCalls().handOvers.clear();
-        socket_ = std::make_unique<ObservedSocket>(RecordingOwner());
+        owner_.handOvers.clear();
+        socket_ = std::make_unique<ObservedSocket>(&owner_);
         sent_.clear();
         pending_.clear();
         ASSERT_TRUE(socket_->Create(0, SOCK_STREAM, 63, NULL));
@@ -121,16 +119,17 @@ protected:
         }
         for (; pending_.size() >= 36; pending_.erase(0, 36)) {
             if (pending_.compare(0, 36, kMonitoringRequest) == 0)
-                RecordedOwnerCalls().handOvers.push_back(MonitoringRequest());
+                owner_.handOvers.push_back(MonitoringRequest());
             else
-                RecordedOwnerCalls().handOvers.push_back({'?', pending_.substr(0, 36), 0});
+                owner_.handOvers.push_back({'?', pending_.substr(0, 36), 0});
         }
     }
 
-    const std::vector<HandOver>& HandOvers() const { return RecordedOwnerCalls().handOvers; }
+    const std::vector<HandOver>& HandOvers() const { return owner_.handOvers; }
     std::int32_t Held() const { return socket_->m_rx.m_rxCount - socket_->m_rx.m_rxPos; }
 
     LoopbackListener listener_;
+    RecordingOwner owner_;
     std::unique_ptr<ObservedSocket> socket_;
     SOCKET peer_ = INVALID_SOCKET;
     std::string sent_;
@@ -216,8 +215,6 @@ TEST_F(CvnSocketTest, CutsTheStreamIntoFramesWhereverTheReadsEnd)
         EXPECT_EQ(c.state, socket_->m_rx.m_rxState);
         EXPECT_EQ(c.held, Held());
         EXPECT_EQ("", pending_) << "nothing but whole requests";
-        for (const CMainFrame* callee : RecordedOwnerCalls().callees)
-            EXPECT_EQ(RecordingOwner(), callee);
     }
 }
 
@@ -225,7 +222,7 @@ TEST_F(CvnSocketTest, FramesCompleteInOneReadAreHandedOverInThatPass)
 {
     Connect();
     std::vector<std::size_t> readOfHandOver;
-    RecordedOwnerCalls().beforeEach = [&] { readOfHandOver.push_back(socket_->asks.size()); };
+    owner_.beforeEach = [&] { readOfHandOver.push_back(socket_->asks.size()); };
     const std::string partial = WireFrame(9, 'I', "later");
     Write(WireFrame(1, 'I', "a") + WireFrame(0, 'G', "1;P:x") + WireFrame(2, 'U', "b") +
           partial.substr(0, 10));
@@ -269,11 +266,12 @@ TEST(CvnSocketClassTest, CarriesItsRunTimeClassWithoutDynamicCreation)
     EXPECT_STREQ("CvnSocket", RUNTIME_CLASS(CvnSocket)->m_lpszClassName);
     EXPECT_EQ(RUNTIME_CLASS(CAsyncSocket), RUNTIME_CLASS(CvnSocket)->m_pBaseClass);
     EXPECT_EQ(nullptr, RUNTIME_CLASS(CvnSocket)->m_pfnCreateObject);
-    CvnSocket socket(RecordingOwner());
+    RecordingOwner owner;
+    CvnSocket socket(&owner);
     EXPECT_TRUE(socket.IsKindOf(RUNTIME_CLASS(CAsyncSocket)));
     EXPECT_FALSE(socket.m_bConnected);
     EXPECT_EQ(CvnReceiveMachine::kExpectHeader, socket.m_rx.m_rxState);
-    EXPECT_EQ(RecordingOwner(), socket.m_pOwner);
+    EXPECT_EQ(&owner, socket.m_pOwner);
 }
 
 // The stand-in host in its hostile mode, its writes cut at random: what the socket reads comes
@@ -284,11 +282,11 @@ TEST(CvnSocketWithHostTest, HostileTrafficOfTheStandInHostComesOutFrameByFrame)
     const std::size_t frames = 200;
     for (const char* seed : {"5", "23"}) {
         SCOPED_TRACE(std::string("seed ") + seed);
-        RecordedOwnerCalls() = OwnerCalls();
         sim_test::SimProcess sim("--rate 0 --cut random --hostile --count " + std::to_string(frames) +
                                  " --seed " + seed);
         ASSERT_NE(0, sim.Port()) << sim.FirstLine();
-        ObservedSocket socket(RecordingOwner());
+        RecordingOwner owner;
+        ObservedSocket socket(&owner);
         ASSERT_TRUE(socket.Create(0, SOCK_STREAM, 63, NULL));
         socket.Connect("127.0.0.1", sim.Port());
         // The port-information answer, then every frame.
@@ -299,7 +297,7 @@ TEST(CvnSocketWithHostTest, HostileTrafficOfTheStandInHostComesOutFrameByFrame)
         for (const HandOver& handOver : ExpectedHandOvers(socket.read))
             if (handOver.what != 'm')
                 expected.push_back(handOver);
-        EXPECT_EQ(expected, RecordedOwnerCalls().handOvers);
+        EXPECT_EQ(expected, owner.handOvers);
         EXPECT_EQ(CvnReceiveMachine::kExpectHeader, socket.m_rx.m_rxState);
         bool tooLong = false;
         for (const sim_test::WireFrame& frame : sim_test::SplitStream(socket.read))

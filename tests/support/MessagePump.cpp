@@ -1,7 +1,5 @@
 #include "tests/support/MessagePump.h"
 
-#include <windows.h>
-
 namespace testing_support {
 
 namespace {
@@ -35,6 +33,23 @@ bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs)
 void PumpFor(unsigned milliseconds)
 {
     PumpUntil([] { return false; }, milliseconds);
+}
+
+HWND SocketNotifierWindow()
+{
+    // Other test programs that run meanwhile have socket windows of their own.
+    HWND window = NULL;
+    do
+        window = FindWindowExA(HWND_MESSAGE, window, "VornSocketNotifier", NULL);
+    while (window && GetWindowThreadProcessId(window, NULL) != GetCurrentThreadId());
+    return window;
+}
+
+bool SocketNotificationQueued()
+{
+    MSG msg;
+    const HWND window = SocketNotifierWindow();
+    return window && PeekMessageA(&msg, window, 0, 0, PM_NOREMOVE);
 }
 
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 // Runs the calling thread's message queue until a condition holds or a time limit passes.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 
 namespace testing_support {
@@ -10,5 +12,11 @@ bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
 
 // Dispatches whatever is queued now and what arrives during the given time.
 void PumpFor(unsigned milliseconds);
+
+// The hidden window through which the calling thread's sockets get their notifications; NULL
+// before its first socket.
+HWND SocketNotifierWindow();
+// Whether a socket notification waits in the calling thread's queue, not yet dispatched.
+bool SocketNotificationQueued();
 
 }  // namespace testing_support

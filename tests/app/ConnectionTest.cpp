@@ -192,6 +192,19 @@ bool ConnectFailed(SOCKET s)
     return select(0, NULL, NULL, &failed, &now) == 1;
 }
 
+// Waits, without dispatching, until the system has failed the socket's connect and queued the
+// notification that says so.
+bool ConnectFailureQueued(SOCKET s)
+{
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!(ConnectFailed(s) && testing_support::SocketNotificationQueued())) {
+        if (GetTickCount64() >= deadline)
+            return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 TEST_F(ConnectionTest, ConnectThatFailsLaterShowsNoPromptAndStaysUnchecked)
 {
     unsigned short port;
@@ -203,8 +216,8 @@ TEST_F(ConnectionTest, ConnectThatFailsLaterShowsNoPromptAndStaysUnchecked)
     DialogAnswerer answerer({IDYES});
     frame_->ConnectCvn();
     ASSERT_NE(nullptr, frame_->m_pSocket) << "the connect is under way";
-    ASSERT_TRUE(PumpUntil([&] { return ConnectFailed(frame_->m_pSocket->m_hSocket); }));
-    testing_support::PumpFor(300);  // the failure's notification
+    ASSERT_TRUE(ConnectFailureQueued(frame_->m_pSocket->m_hSocket));
+    ASSERT_TRUE(PumpUntil([] { return !testing_support::SocketNotificationQueued(); })) << "dispatched";
     EXPECT_TRUE(answerer.Answered().empty());
     EXPECT_EQ(0, CheckMark());
     EXPECT_NE(nullptr, frame_->m_pSocket);
