@@ -9,6 +9,7 @@
 #include "kit/CmdManager.h"
 #include "kit/PaintManager.h"
 #include "res/resource.h"
+#include "settings/Settings.h"
 #include "vorn/DebugTrace.h"
 
 namespace {
@@ -111,7 +112,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::SetGuiInterface()
 {
-    int setting = static_cast<int>(theApp.GetProfileInt("SETTINGS", "GUIINTERFACE", 2));
+    int setting = static_cast<int>(settings::Read(settings::kGuiInterface));
     DebugTrace("GUI Is=%d", setting);
     const Look* look = LookFor(setting);
     if (!look || IsInstalled(*look))

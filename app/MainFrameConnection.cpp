@@ -1,8 +1,9 @@
 // The connection to the host: connect, disconnect and the toolbar's connect toggle.
 #include "app/MainFrame.h"
 
-#include "app/VornMonitorApp.h"
+#include "framework/WinApp.h"
 #include "host/CvnSocket.h"
+#include "settings/Settings.h"
 #include "vorn/DebugTrace.h"
 
 void CMainFrame::ConnectCvn()
@@ -17,8 +18,8 @@ void CMainFrame::ConnectCvn()
             return;
         }
         // Read at every attempt, so that changed settings count from the next connect on.
-        const CString host = theApp.GetProfileString("SETTINGS", "ComputerName", "localhost");
-        const UINT port = theApp.GetProfileInt("SETTINGS", "Port", 8000);
+        const CString host = settings::Read(settings::kComputerName);
+        const UINT port = settings::Read(settings::kPort);
         if (m_pSocket->Connect(host, port) || GetLastError() == WSAEWOULDBLOCK)
             return;  // connected, or under way: OnConnect tells the outcome
         if (AfxMessageBox("Failed to connect to Corvane\nTry again?", MB_YESNO | MB_ICONINFORMATION,

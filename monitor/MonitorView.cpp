@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/VornMonitorApp.h"
 #include "monitor/MonitorText.h"
 #include "res/resource.h"
+#include "settings/Settings.h"
 #include "vorn/DebugTrace.h"
 
 namespace {
 
-const char kSettings[] = "SETTINGS";
 const int kMinFrame = 10;
 const int kMaxFrame = 3000;
 
@@ -70,8 +69,8 @@ void MonitorView::OnInitialUpdate()
     SendMessage(EM_SETUNDOLIMIT, 0);
     ReadSettings();
     LOGFONTA font;
-    if (!ReadStoredFont(font))
-        font = DefaultFont();
+    if (!settings::ReadMonitorFont(font))
+        font = settings::DefaultMonitorFont();
     TakeFont(CreateFontIndirectA(&font));
     CRichEditView::OnInitialUpdate();
 }
@@ -83,47 +82,18 @@ void MonitorView::OnUpdate(CView*, LPARAM, CObject*)
     SetFocus();
     ReadSettings();
     LOGFONTA font;
-    if (ReadStoredFont(font))
+    if (settings::ReadMonitorFont(font))
         TakeFont(CreateFontIndirectA(&font));
     SetFocus();
 }
 
 void MonitorView::ReadSettings()
 {
-    CString myCall = theApp.GetProfileString(kSettings, "MYCALL", "NOCALL");
-    lstrcpynA(m_szMyCall, myCall, sizeof m_szMyCall);
+    lstrcpynA(m_szMyCall, settings::Read(settings::kMyCall), sizeof m_szMyCall);
     m_crText = GetSysColor(COLOR_WINDOWTEXT);
-    m_nBufferLines = static_cast<int>(theApp.GetProfileInt(kSettings, "MONITORBUFFERLINES", 1000));
-    m_crHead = theApp.GetProfileInt(kSettings, "MONITORHEADCOLOR", 0xFF0000);
-    m_crMy = theApp.GetProfileInt(kSettings, "MONITORMYCOLOR", 0x808000);
-}
-
-bool MonitorView::ReadStoredFont(LOGFONTA& font)
-{
-    LPBYTE data = nullptr;
-    UINT size = 0;
-    if (!theApp.GetProfileBinary(kSettings, "MONITORTEXTFONT", &data, &size))
-        return false;
-    // A longer value is used as far as a font record goes, as the settings dialog reads it.
-    const bool whole = size >= sizeof font;
-    if (whole)
-        std::memcpy(&font, data, sizeof font);
-    delete[] data;
-    return whole;
-}
-
-LOGFONTA MonitorView::DefaultFont()
-{
-    HDC screen = ::GetDC(NULL);
-    const int pixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(NULL, screen);
-    LOGFONTA font = {};
-    font.lfHeight = -MulDiv(9, pixelsPerInch, 72);
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH | FF_DONTCARE;
-    lstrcpynA(font.lfFaceName, "Fixedsys", LF_FACESIZE);
-    return font;
+    m_nBufferLines = static_cast<int>(settings::Read(settings::kMonitorBufferLines));
+    m_crHead = settings::Read(settings::kMonitorHeadColor);
+    m_crMy = settings::Read(settings::kMonitorMyColor);
 }
 
 void MonitorView::TakeFont(HFONT font)

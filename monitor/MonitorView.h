@@ -51,10 +51,6 @@ protected:
 private:
     // The colours, own call and line limit from the settings.
     void ReadSettings();
-    // The stored monitor font; false when none is stored or the value is too short for one.
-    static bool ReadStoredFont(LOGFONTA& font);
-    // 9-point "Fixedsys" at the screen's resolution.
-    static LOGFONTA DefaultFont();
     // Gives the font to the control and keeps it in place of the one held before.
     void TakeFont(HFONT font);
     void MoveCaretToEnd();
