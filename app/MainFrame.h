@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/MDITabs.h"
+#include "childframe/PaneChildFrame.h"
 #include "framework/MDI.h"
 #include "host/CvnSocket.h"
 #include "kit/MenuBar.h"
@@ -14,7 +15,7 @@
 class CChildFrame;
 class MheardChild;
 
-class CMainFrame : public CMDIFrameWnd, public CvnSocketOwner {
+class CMainFrame : public CMDIFrameWnd, public CvnSocketOwner, public ChildFrameOwner {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     enum { kMaxPorts = 100, kPortTextSize = 180 };
@@ -30,6 +31,8 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     // Keeps the tab strip in line with the child windows.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The child frames let the menu bar see their messages first.
+    CExtMenuControlBar& MenuBar() override { return m_wndMenuBar; }
 
     // Installs the look that the setting GUIINTERFACE names, unless it is installed already.
     void SetGuiInterface();

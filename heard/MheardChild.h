@@ -1,26 +1,22 @@
 // The heard list's MDI child frame ("Mheard"): holds the heard-list window as its pane and
-// cannot be closed by the user; it goes only with a new port information or the main window.
+// cannot be closed by the user (the close request that "&Close" sends is swallowed); it goes only
+// with a new port information or the main window. The focus rests on the heard-list window
+// itself, not on the list inside it.
 #pragma once
 
-#include "framework/MDI.h"
+#include "childframe/PaneChildFrame.h"
 #include "heard/MheardView.h"
 
-class MheardChild : public CMDIChildWnd {
+class MheardChild : public CPaneChildFrame {
     DECLARE_DYNCREATE(MheardChild)
 public:
-    MheardChild();
     ~MheardChild() override;
 
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    HICON m_hIcon = NULL;
     MheardView m_wndView;
 
 protected:
-    void OnFileClose();
-    void OnSetFocus(CWnd* pOldWnd);
+    CWnd& Pane() override { return m_wndView; }
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Swallows every request to close the heard list.
     void OnClose();

@@ -1,29 +1,20 @@
-// The MDI child frame of one monitor window: its view fills the client area, it shows the
-// monitor icon, lets the main frame's menu bar see its messages first, and deletes itself when
-// its window is gone, telling the main frame's window table.
+// The MDI child frame of one monitor window: its view fills the client area; the user can close
+// it, and it tells the main frame's window table when its window is gone.
 #pragma once
 
-#include "framework/MDI.h"
+#include "childframe/PaneChildFrame.h"
 #include "monitor/MonitorView.h"
 
-class CChildFrame : public CMDIChildWnd {
+class CChildFrame : public CPaneChildFrame {
     DECLARE_DYNCREATE(CChildFrame)
 public:
-    CChildFrame();
     ~CChildFrame() override;
 
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    HICON m_hIcon = NULL;     // the 16x16 image of the monitor icon, for both window icons
     MonitorView m_wndView;
 
 protected:
-    // Sends WM_CLOSE: the frame may be gone when it returns.
-    void OnFileClose();
-    void OnSetFocus(CWnd* pOldWnd);
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    CWnd& Pane() override { return m_wndView; }
+
     void OnClose();
     void OnDestroy();
     void OnNcDestroy();

@@ -75,7 +75,7 @@ void TimeSort(HWND list, int column, const char* what)
 
 int main()
 {
-    CMainFrame* frame = OpenMainFrame();
+    OwnerFrame* frame = OpenMainFrame();
     MheardChild* child = frame ? OpenHeardList(frame) : nullptr;
     if (!child) {
         std::fprintf(stderr, "heard_bench: no heard list\n");

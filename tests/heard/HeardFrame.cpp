@@ -1,67 +1,53 @@
 #include "tests/heard/HeardFrame.h"
 
-#include "app/VornMonitorApp.h"
-#include "res/resource.h"
 #include "tests/support/AppPump.h"
 
 namespace heard_test {
 
 void UseProgramRegistryKey()
 {
-    if (!theApp.m_pszRegistryKey)
-        theApp.SetRegistryKey("VornMonitor");
+    CWinApp& app = kit_test::App();
+    if (!app.m_pszRegistryKey)
+        app.SetRegistryKey("VornMonitor");
 }
 
 std::string ProfileSectionPath(const char* section)
 {
     UseProgramRegistryKey();
-    return std::string("Software\\") + theApp.m_pszRegistryKey + "\\" + theApp.m_pszProfileName + "\\" +
-           section;
+    const CWinApp& app = kit_test::App();
+    return std::string("Software\\") + app.m_pszRegistryKey + "\\" + app.m_pszProfileName + "\\" + section;
 }
 
-CMainFrame* OpenMainFrame()
+OwnerFrame* OpenMainFrame()
 {
-    UseProgramRegistryKey();
-    auto* frame = new CMainFrame;
-    theApp.m_pMainWnd = frame;
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
-        return nullptr;
-    frame->SetWindowPos(nullptr, 30, 30, 900, 600, SWP_NOZORDER);
-    frame->ShowWindow(SW_SHOW);
-    frame->UpdateWindow();
-    Pump();
+    OwnerFrame* frame = childframe_test::OpenOwnerFrame();
+    if (frame) {
+        frame->SetWindowPos(nullptr, 30, 30, 900, 600, SWP_NOZORDER);
+        Pump();
+    }
     return frame;
 }
 
-void CloseMainFrame(CMainFrame* frame)
+void CloseMainFrame(OwnerFrame* frame)
 {
-    if (frame && ::IsWindow(frame->m_hWnd))
-        frame->DestroyWindow();
-    theApp.m_pMainWnd = nullptr;
-    Pump();
+    childframe_test::CloseOwnerFrame(frame);
 }
 
-HMENU ChildMenu()
+MheardChild* OpenHeardList(OwnerFrame* frame)
 {
-    static HMENU menu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
-    return menu;
-}
-
-MheardChild* OpenHeardList(CMainFrame* frame)
-{
-    auto* child = static_cast<MheardChild*>(
-        frame->CreateNewChild(RUNTIME_CLASS(MheardChild), IDR_CHILDFRAME, ChildMenu(), NULL));
-    if (child) {
-        child->SetTitle("Mheard");
-        child->OnUpdateFrameTitle(TRUE);
-    }
+    auto* child = static_cast<MheardChild*>(childframe_test::OpenChild(frame, RUNTIME_CLASS(MheardChild), "Mheard"));
     Pump();
     return child;
 }
 
+bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs)
+{
+    return testing_support::PumpAppUntil(kit_test::App(), done, timeoutMs);
+}
+
 void Pump(unsigned milliseconds)
 {
-    testing_support::PumpAppFor(theApp, milliseconds);
+    testing_support::PumpAppFor(kit_test::App(), milliseconds);
 }
 
 HWND ListOf(MheardChild* child)

@@ -1,15 +1,19 @@
-// The heard list as the program has it, for the heard list's tests and benchmark: the
-// program's main frame with its menu bar, the child windows' menu, and the heard list created
-// the way port information creates it.
+// The heard list as the program has it, for the heard list's tests and benchmark: a main frame
+// with its menu bar as the heard list's owner, and the heard list created the way port
+// information creates it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
 #include "heard/MheardChild.h"
+#include "tests/childframe/OwnerFrame.h"
 
 namespace heard_test {
+
+using childframe_test::ChildMenu;
+using childframe_test::OwnerFrame;
 
 // Gives the application the program's registry key, as start-up does.
 void UseProgramRegistryKey();
@@ -17,17 +21,16 @@ void UseProgramRegistryKey();
 std::string ProfileSectionPath(const char* section);
 
 // A new main frame, shown; the application's main window.
-CMainFrame* OpenMainFrame();
-void CloseMainFrame(CMainFrame* frame);
-
-// The menu that the child windows share (the program's menu 129).
-HMENU ChildMenu();
+OwnerFrame* OpenMainFrame();
+void CloseMainFrame(OwnerFrame* frame);
 
 // A heard list in the frame, titled "Mheard"; null when it could not be created.
-MheardChild* OpenHeardList(CMainFrame* frame);
+MheardChild* OpenHeardList(OwnerFrame* frame);
 
 // Runs the queue as the application's message loop does: pre-translation, then translation and
-// dispatch, and the idle-time update when the queue is empty.
+// dispatch, and the idle-time update when the queue is empty; until done() holds (false when the
+// time ran out first), or for the given time.
+bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
 void Pump(unsigned milliseconds = 30);
 
 // The heard list's report list.

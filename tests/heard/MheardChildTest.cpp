@@ -32,6 +32,26 @@ BEGIN_MESSAGE_MAP(ClosableChild, CMDIChildWnd)
     ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 END_MESSAGE_MAP()
 
+int g_closeRequests = 0;
+
+// The heard list, counting the close requests that reach it.
+class CountedHeardList : public MheardChild {
+    DECLARE_DYNCREATE(CountedHeardList)
+protected:
+    void OnClose()
+    {
+        ++g_closeRequests;
+        MheardChild::OnClose();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(CountedHeardList, MheardChild)
+
+BEGIN_MESSAGE_MAP(CountedHeardList, MheardChild)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
 INPUT Key(WORD vk, bool up)
 {
     INPUT input = {};
@@ -48,25 +68,24 @@ protected:
         testing_support::ResetVornRegistry();
         frame = OpenMainFrame();
         ASSERT_NE(nullptr, frame);
-        heardList = OpenHeardList(frame);
+        heardList = static_cast<MheardChild*>(
+            childframe_test::OpenChild(frame, RUNTIME_CLASS(CountedHeardList), "Mheard"));
         ASSERT_NE(nullptr, heardList);
         heardList->m_wndView.AddPacket(kFrame, static_cast<int>(sizeof kFrame - 1), 1);
         ::SetForegroundWindow(frame->m_hWnd);
-        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->m_hWnd; }));
     }
     void TearDown() override { CloseMainFrame(frame); }
 
     // An ordinary child window beside the heard list, which the same requests do close.
     CMDIChildWnd* OpenOrdinaryChild()
     {
-        auto* child = frame->CreateNewChild(RUNTIME_CLASS(ClosableChild), 129, ChildMenu(), NULL);
-        Pump();
-        return child;
+        return frame->CreateNewChild(RUNTIME_CLASS(ClosableChild), 129, ChildMenu(), NULL);
     }
     void Activate(CMDIChildWnd* child)
     {
         child->MDIActivate();
-        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == child; }));
     }
     // The enabled state of a command in a popup of the child menu, as the frame updates it when
     // the popup opens.
@@ -77,37 +96,38 @@ protected:
         return !(::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
     }
 
-    CMainFrame* frame = nullptr;
+    OwnerFrame* frame = nullptr;
     MheardChild* heardList = nullptr;
 };
 
 struct ClosePath {
     const char* name;
-    std::function<void(CMainFrame*, CMDIChildWnd*)> request;
+    std::function<void(OwnerFrame*, CMDIChildWnd*)> request;
 };
 
 TEST_F(HeardChildTest, NoWayOfClosingAWindowClosesTheHeardList)
 {
     const ClosePath paths[] = {
-        {"File Close", [](CMainFrame* f, CMDIChildWnd*) { f->SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
+        {"File Close", [](OwnerFrame* f, CMDIChildWnd*) { f->SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
         {"close box and system menu",
-         [](CMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_SYSCOMMAND, SC_CLOSE); }},
+         [](OwnerFrame*, CMDIChildWnd* c) { c->SendMessage(WM_SYSCOMMAND, SC_CLOSE); }},
         {"Ctrl+F4",
-         [](CMainFrame*, CMDIChildWnd* c) {
+         [](OwnerFrame*, CMDIChildWnd* c) {
              c->SetFocus();
              INPUT keys[] = {Key(VK_CONTROL, false), Key(VK_F4, false), Key(VK_F4, true), Key(VK_CONTROL, true)};
              ::SendInput(4, keys, sizeof(INPUT));
          }},
         {"the menu bar's close button of a maximised child",
-         [](CMainFrame* f, CMDIChildWnd* c) {
+         [](OwnerFrame* f, CMDIChildWnd* c) {
              c->ShowWindow(SW_SHOWMAXIMIZED);
-             Pump();
+             ASSERT_TRUE(PumpUntil([&] { return !f->m_wndMenuBar.GetMdiButtonRect(2).IsRectEmpty(); }))
+                 << "the menu bar shows the maximised child's buttons";
              CRect close = f->m_wndMenuBar.GetMdiButtonRect(2);
              const LPARAM at = MAKELPARAM(close.left + 3, close.top + 3);
              f->m_wndMenuBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
              f->m_wndMenuBar.SendMessage(WM_LBUTTONUP, 0, at);
          }},
-        {"WM_CLOSE", [](CMainFrame*, CMDIChildWnd* c) { c->SendMessage(WM_CLOSE); }},
+        {"WM_CLOSE", [](OwnerFrame*, CMDIChildWnd* c) { c->SendMessage(WM_CLOSE); }},
     };
     for (const ClosePath& path : paths) {
         SCOPED_TRACE(path.name);
@@ -116,18 +136,19 @@ TEST_F(HeardChildTest, NoWayOfClosingAWindowClosesTheHeardList)
         HWND ordinaryWindow = ordinary->m_hWnd;
         Activate(ordinary);
         path.request(frame, ordinary);
-        Pump(150);
-        EXPECT_FALSE(::IsWindow(ordinaryWindow)) << "the request does close an ordinary window";
+        EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(ordinaryWindow); }))
+            << "the request does close an ordinary window";
 
         Activate(heardList);
+        const int requests = g_closeRequests;
         path.request(frame, heardList);
-        Pump(150);
+        EXPECT_TRUE(PumpUntil([&] { return g_closeRequests == requests + 1; })) << "the request reached it";
         ASSERT_TRUE(::IsWindow(heardList->m_hWnd));
         EXPECT_EQ(heardList, CWnd::FromHandlePermanent(heardList->m_hWnd));
         EXPECT_EQ(1, RowCount(ListOf(heardList)));
         EXPECT_EQ("AB1CD", Cell(ListOf(heardList), 0, 1));
         heardList->ShowWindow(SW_RESTORE);
-        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return !::IsZoomed(heardList->m_hWnd); }));
     }
 }
 

@@ -81,7 +81,7 @@ protected:
         Open();
     }
 
-    CMainFrame* frame = nullptr;
+    OwnerFrame* frame = nullptr;
     MheardChild* child = nullptr;
     HWND list = NULL;
 };

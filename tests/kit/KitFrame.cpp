@@ -92,20 +92,19 @@ void KitMainFrame::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     CExtControlBar::DoFrameBarCheckUpdate(this, pCmdUI, false);
 }
 
-KitMainFrame* OpenFrame()
+bool ShowFrame(KitMainFrame* frame)
 {
     KitApp& app = App();
     if (!app.m_pszRegistryKey)
         app.SetRegistryKey("VornMonitor");
-    auto* frame = new KitMainFrame;
     if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
-        return nullptr;
+        return false;
     app.m_pMainWnd = frame;
     frame->SetWindowPos(nullptr, 40, 40, 760, 560, SWP_NOZORDER);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     Pump();
-    return frame;
+    return true;
 }
 
 void CloseFrame(KitMainFrame* frame)

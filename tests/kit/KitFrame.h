@@ -55,8 +55,17 @@ public:
 };
 KitApp& App();
 
-// A new main frame, loaded and shown; the application's main window.
-KitMainFrame* OpenFrame();
+// Loads the frame, makes it the application's main window and shows it; false when it could not
+// be loaded.
+bool ShowFrame(KitMainFrame* frame);
+// A new main frame of the class (this one or one derived from it), loaded and shown; the
+// application's main window.
+template <class Frame = KitMainFrame>
+Frame* OpenFrame()
+{
+    auto* frame = new Frame;
+    return ShowFrame(frame) ? frame : nullptr;
+}
 void CloseFrame(KitMainFrame* frame);
 // A child window with the shared child menu and this title.
 KitChild* OpenChild(KitMainFrame* frame, const char* title);
