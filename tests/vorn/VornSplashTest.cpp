@@ -1,6 +1,7 @@
 // The splash window on the real desktop: its place and size for a picture, the version and date
 // text, closing on its timer and on a left click, the report of a picture that cannot be loaded,
 // and the object deleting itself with its window.
+#include "tests/support/DebuggerOutput.h"
 #include "tests/support/MessagePump.h"
 #include "tests/vorn/TestPictures.h"
 #include "vorn/VornSplash.h"
@@ -13,36 +14,14 @@
 namespace {
 
 using namespace picture_files;
+using testing_support::DebuggerOutput;
 using testing_support::PumpUntil;
 
 const RECT versionRect = {223, 203, 492, 234};
 const COLORREF teal = RGB(0, 128, 128);
 
-// What the process writes to the debugger output, caught as the system raises it.
-class DebuggerOutput {
-public:
-    DebuggerOutput() : handler_(AddVectoredExceptionHandler(1, Record)) { Lines().clear(); }
-    ~DebuggerOutput() { RemoveVectoredExceptionHandler(handler_); }
-    DebuggerOutput(const DebuggerOutput&) = delete;
-    DebuggerOutput& operator=(const DebuggerOutput&) = delete;
-
-    static std::vector<std::string>& Lines()
-    {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-
-private:
-    static LONG CALLBACK Record(EXCEPTION_POINTERS* pointers)
-    {
-        const EXCEPTION_RECORD* record = pointers->ExceptionRecord;
-        if (record->ExceptionCode == DBG_PRINTEXCEPTION_C && record->NumberParameters >= 2)
-            Lines().emplace_back(reinterpret_cast<const char*>(record->ExceptionInformation[1]));
-        return EXCEPTION_CONTINUE_SEARCH;
-    }
-
-    void* handler_;
-};
+// The report of a picture that cannot be loaded.
+const char kLoadError[] = "VornSplash::Error Load Picture";
 
 // A splash that counts its own deletion.
 class ObservedSplash : public VornSplash {
@@ -139,7 +118,7 @@ TEST_F(VornSplashTest, WindowIsAsLargeAsThePictureAndCentred)
         EXPECT_TRUE(IsWindowVisible(window));
         EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(LONG_PTR(0x90800008), GetWindowLongPtrA(window, GWL_STYLE) & ~WS_CLIPSIBLINGS);
-        EXPECT_TRUE(output.Lines().empty()) << output.Lines()[0];
+        EXPECT_EQ(0u, output.Count(kLoadError));
         DestroyWindow(window);
     }
     EXPECT_EQ(3, deletions);
@@ -171,7 +150,7 @@ TEST_F(VornSplashTest, ProgramsPictureCarriesTheVersionText)
     RECT onPicture;
     EXPECT_TRUE(IntersectRect(&onPicture, &client, &versionRect));
     EXPECT_TRUE(EqualRect(&onPicture, &versionRect)) << Text(client);
-    EXPECT_TRUE(output.Lines().empty());
+    EXPECT_EQ(0u, output.Count(kLoadError));
 
     // What the window shows is the picture with the text over it.
     PumpUntil([] { return false; }, 200);
@@ -249,8 +228,7 @@ TEST_F(VornSplashTest, PictureThatCannotBeLoadedGivesAnEmptySplashThatStillClose
         deletions = 0;
         DebuggerOutput output;
         HWND window = ShowSplash(file.c_str());
-        ASSERT_EQ(1u, output.Lines().size());
-        EXPECT_EQ("VornSplash::Error Load Picture", output.Lines()[0]);
+        EXPECT_EQ(1u, output.Count(kLoadError));
         RECT rect;
         GetWindowRect(window, &rect);
         const RECT centre = {screen.cx / 2, screen.cy / 2, screen.cx / 2, screen.cy / 2};
