@@ -1,5 +1,5 @@
-// The colour-picker button: its drawing in every state, checked pixel by pixel against the lines
-// it is made of; its palette popup opened with the real mouse, placed under the button or beside
+// The colour-picker button: its drawing in every state, checked pixel by pixel against stored
+// pictures; its palette popup opened with the real mouse, placed under the button or beside
 // the screen's edges, taking a cell's colour, closing on a press outside it, adding colours
 // through the system's full colour dialog into the palette that every button shares; and the
 // palette written to and read back from a real file.
@@ -10,12 +10,12 @@
 
 #include "tests/app/DialogDriver.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/TempFiles.h"
 #include "tests/vorn/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -60,92 +60,32 @@ struct PaletteState {
 
 // ---- Drawing
 
+// The letters of the stored pictures: '.' a pixel that the drawing leaves as it was, 'F' the face
+// (the system's button-face colour), 'K' black, 'S' dark grey, 'W' white, 'C' the button's colour.
 constexpr COLORREF kBlack = RGB(0, 0, 0), kShadow = RGB(128, 128, 128), kWhite = RGB(255, 255, 255);
 constexpr COLORREF kUntouched = RGB(250, 10, 250);
 
-// The pixels that the button's drawing is expected to give, set one primitive at a time.
-class ExpectedPicture {
-public:
-    ExpectedPicture(int width, int height) : width_(width), height_(height), pixels_(width * height, kUntouched) {}
-
-    void Pixel(int x, int y, COLORREF colour)
-    {
-        if (x >= 0 && x < width_ && y >= 0 && y < height_)
-            pixels_[y * width_ + x] = colour;
-    }
-    // The pixels of [left, right) x [top, bottom).
-    void Fill(int left, int top, int right, int bottom, COLORREF colour)
-    {
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                Pixel(x, y, colour);
-    }
-    // Horizontal and vertical segments from point to point, the last point left out.
-    void Line(std::initializer_list<POINT> points, COLORREF colour)
-    {
-        const POINT* from = points.begin();
-        for (const POINT* to = from + 1; to != points.end(); from = to++) {
-            const int dx = (to->x > from->x) - (to->x < from->x), dy = (to->y > from->y) - (to->y < from->y);
-            for (POINT p = *from; p.x != to->x || p.y != to->y; p.x += dx, p.y += dy)
-                Pixel(p.x, p.y, colour);
-        }
-    }
-    // A rectangle with a one-pixel outline around its filled inside.
-    void Framed(int left, int top, int right, int bottom, COLORREF outline, COLORREF inside)
-    {
-        Fill(left, top, right, bottom, outline);
-        Fill(left + 1, top + 1, right - 1, bottom - 1, inside);
-    }
-
-    const std::vector<COLORREF>& Pixels() const { return pixels_; }
-
-private:
-    int width_, height_;
-    std::vector<COLORREF> pixels_;
-};
-
-// The button of the given size and state as its lines and pixels make it.
-std::vector<COLORREF> ExpectedButton(int width, int height, UINT state, COLORREF colour)
+// The button's pictures, one a state and size, in the files "<state>-<width>x<height>.txt" of
+// color-button/: a letter a pixel, a line a row. They were drawn once and checked by eye against
+// the drawing steps (edges, separator, arrow, swatch, focus); when the drawing is to change, the
+// pictures are edited by hand to show the new one.
+std::vector<COLORREF> StoredPicture(const std::string& name, COLORREF colour)
 {
-    ExpectedPicture c(width, height);
-    int L = 0, T = 0, R = width, B = height;
-    // The face, drawn without an outline, which leaves out the last column and row.
-    c.Fill(L, T, R - 1, B - 1, GetSysColor(COLOR_BTNFACE));
-    if (state & ODS_SELECTED) {
-        c.Line({{L, B - 1}, {L, T}, {R - 1, T}}, kShadow);
-        c.Line({{R - 1, T}, {R - 1, B - 1}, {L + 1, B - 1}}, kWhite);
-        c.Line({{L + 1, B - 2}, {L + 1, T + 1}, {R - 2, T + 1}}, kBlack);
-        ++L, ++T, ++R, ++B;
-    } else {
-        c.Line({{L, B - 1}, {R - 1, B - 1}, {R - 1, T}}, kBlack);
-        c.Line({{L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T + 1}}, kShadow);
-        c.Line({{R - 2, T + 1}, {L + 1, T + 1}, {L + 1, B - 2}}, kWhite);
-    }
-    c.Line({{R - 10, T + 4}, {R - 10, B - 4}}, kWhite);
-    c.Line({{R - 11, T + 4}, {R - 11, B - 4}}, kShadow);
-    const bool disabled = state & ODS_DISABLED;
-    const int M = B / 2;
-    c.Line({{R - 4, M - 1}, {R - 9, M - 1}}, disabled ? kShadow : kBlack);
-    c.Line({{R - 5, M}, {R - 8, M}}, disabled ? kShadow : kBlack);
-    if (disabled) {
-        c.Pixel(R - 4, M - 1, kWhite);
-        c.Pixel(R - 5, M, kWhite);
-        c.Pixel(R - 6, M + 1, kWhite);
-    } else {
-        c.Pixel(R - 6, M + 1, kBlack);
-        c.Framed(L + 5, T + 4, R - 15, B - 4, kBlack, colour);
-    }
-    if (state & ODS_FOCUS) {
-        for (int x = L + 3; x < R - 4; x += 2) {
-            c.Pixel(x, T + 3, kBlack);
-            c.Pixel(x, B - 4, kBlack);
-        }
-        for (int y = T + 3; y < B - 4; y += 2) {
-            c.Pixel(L + 3, y, kBlack);
-            c.Pixel(R - 4, y, kBlack);
+    const std::string path = std::string("Z:" COLOR_BUTTON_PICTURES "/") + name + ".txt";
+    std::vector<COLORREF> pixels;
+    for (char letter : testing_support::ReadFileBytes(path)) {
+        switch (letter) {
+        case '.': pixels.push_back(kUntouched); break;
+        case 'F': pixels.push_back(GetSysColor(COLOR_BTNFACE)); break;
+        case 'K': pixels.push_back(kBlack); break;
+        case 'S': pixels.push_back(kShadow); break;
+        case 'W': pixels.push_back(kWhite); break;
+        case 'C': pixels.push_back(colour); break;
+        case '\n': break;
+        default: pixels.push_back(RGB(1, 2, 3)); break;  // no colour of the drawing
         }
     }
-    return c.Pixels();
+    return pixels;
 }
 
 // Draws the button into a memory bitmap of the given size; what the bitmap then holds.
@@ -183,7 +123,7 @@ std::string Differences(const std::vector<COLORREF>& expected, const std::vector
     return text;
 }
 
-TEST(ColorBtnDrawingTest, EveryStateDrawsItsEdgesSeparatorArrowSwatchAndFocusPixelByPixel)
+TEST(ColorBtnDrawingTest, EveryStateDrawsItsStoredPicturePixelByPixel)
 {
     struct Case {
         const char* name;
@@ -192,8 +132,8 @@ TEST(ColorBtnDrawingTest, EveryStateDrawsItsEdgesSeparatorArrowSwatchAndFocusPix
                  {"pressed", ODS_SELECTED},
                  {"disabled", ODS_DISABLED},
                  {"focused", ODS_FOCUS},
-                 {"pressed with the focus", ODS_SELECTED | ODS_FOCUS},
-                 {"disabled with the focus", ODS_DISABLED | ODS_FOCUS}};
+                 {"pressed-focused", ODS_SELECTED | ODS_FOCUS},
+                 {"disabled-focused", ODS_DISABLED | ODS_FOCUS}};
     struct Size {
         int width, height;
     } sizes[] = {{75, 23}, {50, 14}};
@@ -201,11 +141,13 @@ TEST(ColorBtnDrawingTest, EveryStateDrawsItsEdgesSeparatorArrowSwatchAndFocusPix
     button.m_crCurrent = RGB(0, 128, 128);
     for (const Size& size : sizes) {
         for (const Case& c : cases) {
+            const std::string name =
+                std::string(c.name) + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
+            const std::vector<COLORREF> expected = StoredPicture(name, button.m_crCurrent);
+            ASSERT_EQ(static_cast<size_t>(size.width * size.height), expected.size()) << "the picture " << name;
             picture_files::Canvas canvas(size.width, size.height, kUntouched);
             const std::vector<COLORREF> drawn = DrawnButton(button, canvas, size.width, size.height, c.state);
-            const std::vector<COLORREF> expected = ExpectedButton(size.width, size.height, c.state, button.m_crCurrent);
-            EXPECT_TRUE(expected == drawn) << c.name << " at " << size.width << "x" << size.height << ":"
-                                           << Differences(expected, drawn, size.width);
+            EXPECT_TRUE(expected == drawn) << name << ":" << Differences(expected, drawn, size.width);
         }
     }
 }
