@@ -164,76 +164,99 @@ void Line(CDC& dc, std::initializer_list<CPoint> points)
 
 }  // namespace
 
+// The whole button, every time: face, edges, separator, arrow, swatch and focus.
 void CColorBtn::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC dc;
     dc.Attach(lpDrawItemStruct->hDC);
     const UINT state = lpDrawItemStruct->itemState;
     const bool enabled = !(state & ODS_DISABLED);
-    int L = lpDrawItemStruct->rcItem.left, T = lpDrawItemStruct->rcItem.top;
-    int R = lpDrawItemStruct->rcItem.right, B = lpDrawItemStruct->rcItem.bottom;
+    CRect item(lpDrawItemStruct->rcItem);
 
     m_pOldPen = dc.SelectObject(&m_penNull);
     m_pOldBrush = dc.SelectObject(&m_brushFace);
-    dc.Rectangle(L, T, R, B);
-
+    dc.Rectangle(item.left, item.top, item.right, item.bottom);
     if (state & ODS_SELECTED) {
-        // Sunken; what follows is drawn one pixel further right and down.
-        dc.SelectObject(&m_penShadow);
-        Line(dc, {{L, B - 1}, {L, T}, {R - 1, T}});
-        dc.SelectObject(&m_penWhite);
-        Line(dc, {{R - 1, T}, {R - 1, B - 1}, {L + 1, B - 1}});
-        dc.SelectObject(&m_penBlack);
-        Line(dc, {{L + 1, B - 2}, {L + 1, T + 1}, {R - 2, T + 1}});
-        ++L, ++T, ++R, ++B;
+        DrawSunkenEdges(dc, item);
+        // What follows is drawn one pixel further right and down.
+        item.OffsetRect(1, 1);
     } else {
-        dc.SelectObject(&m_penBlack);
-        Line(dc, {{L, B - 1}, {R - 1, B - 1}, {R - 1, T}});
-        dc.SelectObject(&m_penShadow);
-        Line(dc, {{L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T + 1}});
-        dc.SelectObject(&m_penWhite);
-        Line(dc, {{R - 2, T + 1}, {L + 1, T + 1}, {L + 1, B - 2}});
+        DrawRaisedEdges(dc, item);
     }
-
-    // The separator between swatch and arrow.
-    dc.SelectObject(&m_penWhite);
-    Line(dc, {{R - 10, T + 4}, {R - 10, B - 4}});
-    dc.SelectObject(&m_penShadow);
-    Line(dc, {{R - 11, T + 4}, {R - 11, B - 4}});
-
-    // The drop arrow: 5 pixels over 3 over its tip, embossed when disabled.
-    dc.SelectObject(enabled ? &m_penBlack : &m_penShadow);
-    const int M = B / 2;
-    Line(dc, {{R - 4, M - 1}, {R - 9, M - 1}});
-    Line(dc, {{R - 5, M}, {R - 8, M}});
-    if (enabled) {
-        dc.SetPixel(R - 6, M + 1, RGB(0, 0, 0));
-    } else {
-        for (const CPoint& lit : {CPoint(R - 4, M - 1), CPoint(R - 5, M), CPoint(R - 6, M + 1)})
-            dc.SetPixel(lit.x, lit.y, RGB(255, 255, 255));
-    }
+    DrawSeparator(dc, item);
+    DrawArrow(dc, item, enabled);
 
     CBrush swatch;
     if (enabled) {
+        // Outlined by the arrow's black pen.
         swatch.CreateSolidBrush(m_crCurrent);
         dc.SelectObject(&swatch);
-        dc.Rectangle(L + 5, T + 4, R - 15, B - 4);
+        dc.Rectangle(item.left + 5, item.top + 4, item.right - 15, item.bottom - 4);
     }
-
-    if (state & ODS_FOCUS) {
-        for (int x = L + 3; x < R - 4; x += 2) {
-            dc.SetPixel(x, T + 3, RGB(0, 0, 0));
-            dc.SetPixel(x, B - 4, RGB(0, 0, 0));
-        }
-        for (int y = T + 3; y < B - 4; y += 2) {
-            dc.SetPixel(L + 3, y, RGB(0, 0, 0));
-            dc.SetPixel(R - 4, y, RGB(0, 0, 0));
-        }
-    }
+    if (state & ODS_FOCUS)
+        DrawFocus(dc, item);
 
     dc.SelectObject(m_pOldPen);
     dc.SelectObject(m_pOldBrush);
     dc.Detach();
+}
+
+void CColorBtn::DrawRaisedEdges(CDC& dc, const CRect& r)
+{
+    dc.SelectObject(&m_penBlack);
+    Line(dc, {{r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}, {r.right - 1, r.top}});
+    dc.SelectObject(&m_penShadow);
+    Line(dc, {{r.left + 1, r.bottom - 2}, {r.right - 2, r.bottom - 2}, {r.right - 2, r.top + 1}});
+    dc.SelectObject(&m_penWhite);
+    Line(dc, {{r.right - 2, r.top + 1}, {r.left + 1, r.top + 1}, {r.left + 1, r.bottom - 2}});
+}
+
+void CColorBtn::DrawSunkenEdges(CDC& dc, const CRect& r)
+{
+    dc.SelectObject(&m_penShadow);
+    Line(dc, {{r.left, r.bottom - 1}, {r.left, r.top}, {r.right - 1, r.top}});
+    dc.SelectObject(&m_penWhite);
+    Line(dc, {{r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left + 1, r.bottom - 1}});
+    dc.SelectObject(&m_penBlack);
+    Line(dc, {{r.left + 1, r.bottom - 2}, {r.left + 1, r.top + 1}, {r.right - 2, r.top + 1}});
+}
+
+// Between swatch and arrow.
+void CColorBtn::DrawSeparator(CDC& dc, const CRect& r)
+{
+    dc.SelectObject(&m_penWhite);
+    Line(dc, {{r.right - 10, r.top + 4}, {r.right - 10, r.bottom - 4}});
+    dc.SelectObject(&m_penShadow);
+    Line(dc, {{r.right - 11, r.top + 4}, {r.right - 11, r.bottom - 4}});
+}
+
+// 5 pixels over 3 over its tip, embossed when disabled; leaves its pen selected.
+void CColorBtn::DrawArrow(CDC& dc, const CRect& r, bool enabled)
+{
+    dc.SelectObject(enabled ? &m_penBlack : &m_penShadow);
+    const int middle = r.bottom / 2;
+    Line(dc, {{r.right - 4, middle - 1}, {r.right - 9, middle - 1}});
+    Line(dc, {{r.right - 5, middle}, {r.right - 8, middle}});
+    if (enabled) {
+        dc.SetPixel(r.right - 6, middle + 1, RGB(0, 0, 0));
+    } else {
+        for (const CPoint& lit : {CPoint(r.right - 4, middle - 1), CPoint(r.right - 5, middle),
+                                  CPoint(r.right - 6, middle + 1)})
+            dc.SetPixel(lit.x, lit.y, RGB(255, 255, 255));
+    }
+}
+
+// Every other pixel along a rectangle inside the edges.
+void CColorBtn::DrawFocus(CDC& dc, const CRect& r)
+{
+    for (int x = r.left + 3; x < r.right - 4; x += 2) {
+        dc.SetPixel(x, r.top + 3, RGB(0, 0, 0));
+        dc.SetPixel(x, r.bottom - 4, RGB(0, 0, 0));
+    }
+    for (int y = r.top + 3; y < r.bottom - 4; y += 2) {
+        dc.SetPixel(r.left + 3, y, RGB(0, 0, 0));
+        dc.SetPixel(r.right - 4, y, RGB(0, 0, 0));
+    }
 }
 
 void CColorBtn::Serialize(CArchive& ar)

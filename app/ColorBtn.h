@@ -60,6 +60,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void DrawRaisedEdges(CDC& dc, const CRect& r);
+    void DrawSunkenEdges(CDC& dc, const CRect& r);
+    void DrawSeparator(CDC& dc, const CRect& r);
+    void DrawArrow(CDC& dc, const CRect& r, bool enabled);
+    void DrawFocus(CDC& dc, const CRect& r);
+
     CPen* m_pOldPen = nullptr;
     CBrush* m_pOldBrush = nullptr;
     CPen m_penBlack;
