@@ -92,12 +92,18 @@ void CMDITabs::Update()
     if (!m_hWnd)
         return;
     SendMessage(WM_SETREDRAW, FALSE);
-
     std::vector<HWND> windows = ChildWindowsOf(m_hClientWnd);
     const HWND active = windows.empty() ? NULL : windows.front();
-    char title[kTitleSize];
+    UpdateKeptTabs(windows, active);
+    AppendTabs(windows, active);
+    ShowThroughLayout();
+    ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    SendMessage(WM_SETREDRAW, TRUE);
+}
 
-    // Tabs of windows that still exist keep their places; the others go.
+void CMDITabs::UpdateKeptTabs(std::vector<HWND>& windows, HWND active)
+{
+    char title[kTitleSize];
     for (int i = GetItemCount() - 1; i >= 0; --i) {
         const HWND window = WindowOfTab(i);
         auto found = std::find(windows.begin(), windows.end(), window);
@@ -118,8 +124,11 @@ void CMDITabs::Update()
             SetCurSel(i);
         windows.erase(found);
     }
+}
 
-    // New windows get tabs at the end, topmost first.
+void CMDITabs::AppendTabs(const std::vector<HWND>& windows, HWND active)
+{
+    char title[kTitleSize];
     int n = GetItemCount();
     for (HWND window : windows) {
         if (m_bShowIcons)
@@ -135,17 +144,16 @@ void CMDITabs::Update()
             SetCurSel(n);
         ++n;
     }
+}
 
-    // The strip appears or disappears only through the frame's layout.
+void CMDITabs::ShowThroughLayout()
+{
     const bool shouldShow = GetItemCount() >= m_nShowMinimum;
-    if (shouldShow != (IsWindowVisible() != FALSE)) {
-        auto* frame = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(::GetParent(m_hClientWnd)));
-        if (frame)
-            frame->RecalcLayout(TRUE);
-    }
-
-    ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-    SendMessage(WM_SETREDRAW, TRUE);
+    if (shouldShow == (IsWindowVisible() != FALSE))
+        return;
+    auto* frame = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(::GetParent(m_hClientWnd)));
+    if (frame)
+        frame->RecalcLayout(TRUE);
 }
 
 int CMDITabs::SelectTab(int nTab)

@@ -6,11 +6,13 @@
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
 
+#include <vector>
+
 class CFrameWnd;
 
 // Sent to a tab's view before its context menu opens: the menu it wants shown, or 0 for the
 // window's system menu.
-#define WM_TABSTRIPMENU 0x8394
+#define WM_TABSTRIPMENU (WM_APP + 0x394)
 
 class CMDITabs : public CTabCtrl {
 public:
@@ -40,6 +42,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Tabs of windows that still exist keep their places, with the window's text and icon, and
+    // leave the list; the others go.
+    void UpdateKeptTabs(std::vector<HWND>& windows, HWND active);
+    // The windows still listed get tabs at the end, topmost first.
+    void AppendTabs(const std::vector<HWND>& windows, HWND active);
+    // The strip appears or disappears only through the frame's layout.
+    void ShowThroughLayout();
     HWND WindowOfTab(int nTab) const;
     HICON SmallIconOf(HWND hWnd) const;
 

@@ -16,9 +16,11 @@ namespace {
 
 // The style of the menu bar and the toolbar: visible child, gripper, docked at the top, tool
 // tips and fly-by prompts, sized to their content, hidden in place.
-constexpr DWORD kBarStyle = 0x5640283C;
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_TOP |
+                            CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE;
 // The status bar: a visible child at the bottom.
-constexpr DWORD kStatusBarStyle = 0x50008200;
+constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM;
+static_assert(kBarStyle == 0x5640283C && kStatusBarStyle == 0x50008200, "the bars' styles");
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
