@@ -16,6 +16,8 @@
 
 namespace {
 
+using testing_support::PumpUntil;
+
 class TabsTestApp : public CWinApp {};
 TabsTestApp app;
 
@@ -176,7 +178,7 @@ protected:
     {
         if (m_frame && ::IsWindow(m_mainHwnd))
             m_frame->DestroyWindow();
-        testing_support::PumpFor(20);
+        testing_support::PumpQueued();
         if (m_childMenu)
             ::DestroyMenu(m_childMenu);
     }
@@ -190,7 +192,7 @@ protected:
         m_frame->MoveWindow(40, 40, 700, 500);
         m_frame->ShowWindow(SW_SHOWNORMAL);
         m_childMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(129));
-        testing_support::PumpFor(20);
+        ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(m_mainHwnd) != FALSE; }));
     }
 
     TabChild* NewChild(const char* title)
@@ -235,12 +237,13 @@ protected:
         ::MapWindowPoints(NULL, m_mainHwnd, reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
+    // A click of the mouse; what it sends and posts is handled when it returns.
     void Click(UINT down, UINT up, CPoint point)
     {
         const LPARAM at = MAKELPARAM(point.x, point.y);
         Strip().SendMessage(down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, at);
         Strip().SendMessage(up, 0, at);
-        testing_support::PumpFor(20);
+        testing_support::PumpQueued();
     }
 
     TabsFrame* m_frame = nullptr;
@@ -279,9 +282,8 @@ TEST_F(TabStripTest, FirstChildShowsTheStripAndTheLastOneGoneHidesIt)
     EXPECT_TRUE(StripShown());
 
     child->SendMessage(WM_CLOSE);
-    testing_support::PumpFor(20);
-    EXPECT_EQ(0, Strip().GetItemCount());
-    EXPECT_FALSE(StripShown());
+    EXPECT_TRUE(PumpUntil([&] { return Strip().GetItemCount() == 0 && !StripShown(); }))
+        << Strip().GetItemCount() << " tabs, shown " << StripShown();
 }
 
 TEST_F(TabStripTest, NewWindowsAreAppendedTopmostFirstAndClosedOnesLoseTheirTabs)
@@ -301,8 +303,9 @@ TEST_F(TabStripTest, NewWindowsAreAppendedTopmostFirstAndClosedOnesLoseTheirTabs
     EXPECT_EQ(third->m_hWnd, WindowOfTab(1));
 
     second->SendMessage(WM_CLOSE);
-    testing_support::PumpFor(20);
-    EXPECT_EQ((std::vector<std::string>{"Mheard", "third", "first"}), Tabs());
+    const std::vector<std::string> left = {"Mheard", "third", "first"};
+    PumpUntil([&] { return Tabs() == left; });
+    EXPECT_EQ(left, Tabs());
 }
 
 TEST_F(TabStripTest, TabsShowTheWindowsTitlesUpTo255Characters)
@@ -323,9 +326,8 @@ TEST_F(TabStripTest, SelectTabBringsItsWindowToTheTop)
     TabChild* allPorts = NewChild("All Ports");
     ASSERT_NE(nullptr, NewChild("port 0"));
     EXPECT_EQ(2, Strip().SelectTab(1));
-    testing_support::PumpFor(20);
+    EXPECT_TRUE(PumpUntil([&] { return Active() == allPorts->m_hWnd; }));
     EXPECT_EQ(1, Strip().GetCurSel());
-    EXPECT_EQ(allPorts->m_hWnd, Active());
 
     EXPECT_EQ(-1, Strip().SelectTab(7));  // no such tab: no window moves
     EXPECT_EQ(allPorts->m_hWnd, Active());
@@ -348,8 +350,7 @@ TEST_F(TabStripTest, ClickOnAnotherTabActivatesItsWindowAndDoubleClickMaximisesI
     EXPECT_FALSE(::IsZoomed(mheard->m_hWnd));
 
     Strip().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(CentreOf(0).x, CentreOf(0).y));
-    testing_support::PumpFor(20);
-    EXPECT_TRUE(::IsZoomed(mheard->m_hWnd));
+    EXPECT_TRUE(PumpUntil([&] { return ::IsZoomed(mheard->m_hWnd) != FALSE; }));
     EXPECT_FALSE(::IsZoomed(allPorts->m_hWnd));
 }
 
@@ -476,8 +477,7 @@ TEST_F(TabStripTest, IconsFollowTheTabs)
     ASSERT_NE(nullptr, NewChild("All Ports"));
     EXPECT_EQ(2, ImageList_GetImageCount(icons));
     mheard->SendMessage(WM_CLOSE);
-    testing_support::PumpFor(20);
-    EXPECT_EQ(1, Strip().GetItemCount());
+    EXPECT_TRUE(PumpUntil([&] { return Strip().GetItemCount() == 1; }));
     EXPECT_EQ(1, ImageList_GetImageCount(icons));
 }
 

@@ -35,6 +35,11 @@ void PumpFor(unsigned milliseconds)
     PumpUntil([] { return false; }, milliseconds);
 }
 
+void PumpQueued()
+{
+    DispatchQueued();
+}
+
 HWND SocketNotifierWindow()
 {
     // Other test programs that run meanwhile have socket windows of their own.

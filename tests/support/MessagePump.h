@@ -13,6 +13,9 @@ bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
 // Dispatches whatever is queued now and what arrives during the given time.
 void PumpFor(unsigned milliseconds);
 
+// Dispatches what is queued now, and what that posts in turn; nothing that comes later.
+void PumpQueued();
+
 // The hidden window through which the calling thread's sockets get their notifications; NULL
 // before its first socket.
 HWND SocketNotifierWindow();
