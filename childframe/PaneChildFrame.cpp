@@ -36,7 +36,7 @@ BOOL CPaneChildFrame::PreCreateWindow(CREATESTRUCTA& cs)
 
 BOOL CPaneChildFrame::PreTranslateMessage(MSG* pMsg)
 {
-    auto* owner = dynamic_cast<ChildFrameOwner*>(AfxGetMainWnd());
+    ChildFrameOwner* owner = ChildFrameOwner::Of(this);
     if (owner && owner->MenuBar().TranslateMainFrameMessage(pMsg))
         return TRUE;
     return CMDIChildWnd::PreTranslateMessage(pMsg);

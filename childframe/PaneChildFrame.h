@@ -6,9 +6,15 @@
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
 
-// What a child frame needs of the main window it lives in.
+// What a child frame needs of the MDI frame it lives in, the program's main window.
 class ChildFrameOwner {
 public:
+    // The owner of a child frame: its MDI frame, when that frame is one; null otherwise.
+    static ChildFrameOwner* Of(const CMDIChildWnd* pChild)
+    {
+        return pChild ? dynamic_cast<ChildFrameOwner*>(pChild->GetMDIFrame()) : nullptr;
+    }
+
     // The menu bar that gets the first look at every message for a window inside a child frame.
     virtual CExtMenuControlBar& MenuBar() = 0;
 
@@ -24,7 +30,7 @@ public:
     // No client edge, and the one window class of every such frame: no cursor, brush or icon,
     // so that the frame's icon comes from WM_SETICON.
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
-    // The main window's menu bar first, when the main window is a ChildFrameOwner.
+    // The owner's menu bar first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     HICON m_hIcon = NULL;  // the 16x16 image of the child-window icon, for both window icons

@@ -1,5 +1,5 @@
 // The MDI child frame of one monitor window: its view fills the client area; the user can close
-// it, and it tells the main frame's window table when its window is gone.
+// it, and it tells its owner (MonitorOwner) when its window is gone.
 #pragma once
 
 #include "childframe/PaneChildFrame.h"
