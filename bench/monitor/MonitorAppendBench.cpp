@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
-#include "app/VornMonitorApp.h"
+#include "framework/WinApp.h"
 #include "monitor/ChildFrame.h"
 #include "res/resource.h"
 
 namespace {
+
+// The program's registry key and title; an MDI frame of the framework as the main window.
+CWinApp app("VornMonitor");
 
 const int kBurst = 20;
 const int kFramesPerRound = 1000;
@@ -55,7 +57,7 @@ void RunMessageLoop()
 {
     MSG msg;
     while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        if (!theApp.PreTranslateMessage(&msg)) {
+        if (!app.PreTranslateMessage(&msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -127,10 +129,11 @@ void FillToLimit(CChildFrame& monitor, Append append, const std::vector<std::str
         Measure(monitor, append, frames, next, kBurst);
 }
 
-CChildFrame* OpenMonitor(CMainFrame& main, int limit)
+CChildFrame* OpenMonitor(CMDIFrameWnd& main, int limit)
 {
+    static const HMENU childMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
     auto* monitor = static_cast<CChildFrame*>(main.CreateNewChild(RUNTIME_CLASS(CChildFrame), IDR_CHILDFRAME,
-                                                                  theApp.mdiMenu, NULL));
+                                                                  childMenu, NULL));
     if (!monitor)
         return nullptr;
     monitor->m_wndView.m_nBufferLines = limit;
@@ -147,14 +150,13 @@ CChildFrame* OpenMonitor(CMainFrame& main, int limit)
 
 int main()
 {
-    theApp.SetRegistryKey("VornMonitor");
-    auto* main = new CMainFrame;
-    theApp.m_pMainWnd = main;
+    app.SetRegistryKey("VornMonitor");
+    auto* main = new CMDIFrameWnd;
+    app.m_pMainWnd = main;
     if (!main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
         std::fprintf(stderr, "no main frame\n");
         return 1;
     }
-    theApp.mdiMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
     main->SetWindowPos(nullptr, 0, 0, 1000, 860, SWP_NOZORDER);
     main->ShowWindow(SW_SHOW);
     RunMessageLoop();

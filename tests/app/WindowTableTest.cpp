@@ -395,6 +395,17 @@ TEST_F(WindowTableTest, FrameForNoOpenPortMonitorStillReachesAllPortsAndTheHeard
     EXPECT_NE(nullptr, m_frame->m_pPortMonitor[0]);
 }
 
+TEST_F(WindowTableTest, AllPortsThatGoesLeavesTheTableAndFramesStillReachTheOthers)
+{
+    PortInfo("2;A:first;B:second");
+    ASSERT_NE(nullptr, m_frame->m_pAllPorts);
+    m_frame->m_pAllPorts->MDIDestroy();
+    EXPECT_EQ(nullptr, m_frame->m_pAllPorts);
+    Dispatch(MonitoredFrame(1, "AFTER"), 1);
+    EXPECT_NE(std::string::npos, MonitorText(m_frame->m_pPortMonitor[1]).find("AFTER"));
+    EXPECT_EQ(1, HeardRows());
+}
+
 TEST_F(WindowTableTest, NothingIsRoutedBeforeTheFirstAnswerOrWhileClosing)
 {
     Dispatch(MonitoredFrame(0, "EARLY"), 0);  // no window to reach yet

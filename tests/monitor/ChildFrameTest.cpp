@@ -1,8 +1,8 @@
-// Monitor windows in the main frame: every way of closing one, commands and focus going to the
-// active monitor, the view filling its frame, the icon, and keys for the main frame's menu bar.
+// Monitor windows in a main frame: every way of closing one and what the owner hears of it,
+// commands and focus going to the active monitor, the view filling its frame, the icon, and keys
+// for the main frame's menu bar.
 #include "tests/monitor/MonitorWindows.h"
 
-#include "app/VornMonitorApp.h"
 #include "framework/Wnd.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 namespace {
 
 using monitor_test::MainFrame;
+using Call = monitor_test::MonitorsOwner::Call;
 using monitor_test::OpenMonitor;
 using monitor_test::PostKey;
 using monitor_test::PumpUntil;
@@ -55,22 +56,24 @@ protected:
     void TearDown() override { monitor_test::CloseMonitors(); }
 };
 
-TEST_F(ChildFrameTest, EveryWayOfClosingDestroysWindowViewAndFrameOnce)
+TEST_F(ChildFrameTest, EveryWayOfClosingDestroysWindowViewAndFrameOnceAndTellsTheOwner)
 {
     const struct {
         const char* name;
         std::function<void(CChildFrame*)> close;
+        bool request;  // a close request, which the owner may hold
     } ways[] = {
-        {"Close on the File menu", [](CChildFrame*) { MainFrame().SendMessage(WM_COMMAND, ID_FILE_CLOSE); }},
-        {"WM_CLOSE", [](CChildFrame* frame) { frame->SendMessage(WM_CLOSE); }},
+        {"Close on the File menu", [](CChildFrame*) { MainFrame().SendMessage(WM_COMMAND, ID_FILE_CLOSE); }, true},
+        {"WM_CLOSE", [](CChildFrame* frame) { frame->SendMessage(WM_CLOSE); }, true},
         {"Ctrl+F4 through the message loop",
          [](CChildFrame* frame) {
              const HWND hwnd = frame->m_hWnd;
              ControlKeyDown control;
              PostKey(frame->m_wndView.m_hWnd, WM_KEYDOWN, VK_F4);
              PumpUntil([hwnd] { return !IsWindow(hwnd); });
-         }},
-        {"WM_MDIDESTROY", [](CChildFrame* frame) { frame->MDIDestroy(); }},
+         },
+         true},
+        {"WM_MDIDESTROY", [](CChildFrame* frame) { frame->MDIDestroy(); }, false},
     };
     CChildFrame* other = OpenMonitor();
     ASSERT_NE(nullptr, other);
@@ -83,9 +86,10 @@ TEST_F(ChildFrameTest, EveryWayOfClosingDestroysWindowViewAndFrameOnce)
         const HWND frameWindow = frame->m_hWnd, viewWindow = frame->m_wndView.m_hWnd;
         const HICON icon = frame->m_hIcon;
         ASSERT_NE(HICON(NULL), icon);
+        MainFrame().calls.clear();
 
         way.close(frame);
-        monitor_test::Pump(20);
+        EXPECT_TRUE(PumpUntil([&] { return g_framesDeleted > 0; }));
         EXPECT_FALSE(IsWindow(frameWindow));
         EXPECT_FALSE(IsWindow(viewWindow));
         EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(frameWindow));
@@ -94,27 +98,24 @@ TEST_F(ChildFrameTest, EveryWayOfClosingDestroysWindowViewAndFrameOnce)
         EXPECT_FALSE(GetIconInfo(icon, &info)) << "the icon is destroyed with the frame";
         EXPECT_TRUE(IsWindow(other->m_hWnd)) << "the other monitor stays";
         EXPECT_EQ(other, MainFrame().MDIGetActive());
+        std::vector<Call> told = {{'c', frame}};
+        if (way.request)
+            told.insert(told.begin(), {'h', frame});
+        EXPECT_EQ(told, MainFrame().calls) << "the owner hears of the request and of the window's going";
     }
 }
 
-TEST_F(ChildFrameTest, AClosedMonitorLeavesTheWindowTableAndItsFramesStillReachAllPorts)
+TEST_F(ChildFrameTest, ACloseThatTheOwnerHoldsLeavesTheMonitorOpen)
 {
-    CMainFrame& main = MainFrame();
-    char portInfo[] = "2;A:first;B:second";
-    main.OnPortInfo(portInfo);
-    ASSERT_TRUE(main.m_pPortMonitor[0] && main.m_pPortMonitor[1] && main.m_pAllPorts);
-    CChildFrame* allPorts = main.m_pAllPorts;
-
-    main.m_pPortMonitor[0]->SendMessage(WM_CLOSE);
-    EXPECT_EQ(nullptr, main.m_pPortMonitor[0]);
-    ASSERT_NE(nullptr, main.m_pPortMonitor[1]);
-    char frame[] = " 1:Fm AB1CD To AB2EF <UI>[14:03:27]\rstill here\r";
-    main.DispatchPacket(frame, static_cast<int>(strlen(frame)), 0);
-    EXPECT_NE(std::string::npos, monitor_test::Text(allPorts->m_wndView.GetRichEditCtrl()).find("still here"));
-
-    allPorts->MDIDestroy();
-    EXPECT_EQ(nullptr, main.m_pAllPorts) << "All Ports leaves the table as well";
-    monitor_test::CloseTableWindows();
+    CChildFrame* frame = OpenMonitor();
+    ASSERT_NE(nullptr, frame);
+    MainFrame().calls.clear();
+    MainFrame().holdCloses = true;
+    MainFrame().SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    frame->SendMessage(WM_CLOSE);
+    MainFrame().holdCloses = false;
+    EXPECT_TRUE(IsWindow(frame->m_hWnd));
+    EXPECT_EQ((std::vector<Call>{{'h', frame}, {'h', frame}}), MainFrame().calls);
 }
 
 // Records what a command update decided.

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "res/resource.h"
 #include "tests/support/PrinterQueue.h"
@@ -63,10 +63,9 @@ protected:
         frame->m_wndView.AddPacket(text.data(), static_cast<int>(text.size()), 0);
     }
     // Runs the command of the active monitor through the main frame while the typer answers.
-    void Command(UINT id, const std::string& path, std::vector<int> prompts = {}, int* seen = nullptr,
-                 const std::atomic<bool>* ready = nullptr)
+    void Command(UINT id, const std::string& path, std::vector<int> prompts = {}, int* seen = nullptr)
     {
-        SaveDialogTyper typer(path, std::move(prompts), ready);
+        SaveDialogTyper typer(path, std::move(prompts));
         MainFrame().SendMessage(WM_COMMAND, id);
         if (seen)
             *seen = typer.DialogsSeen();
@@ -127,38 +126,24 @@ TEST_F(MonitorCommandsTest, ASaveThatCannotCreateItsFileShowsNothingAndWritesNot
     EXPECT_TRUE(IsWindow(frame_->m_hWnd)) << "the monitor lives on";
 }
 
-std::atomic<bool> g_portInfoSent(false);
-
-// A port information that the host link hands over while the save dialog is open.
-void CALLBACK SendPortInfo(HWND, UINT, UINT_PTR id, DWORD)
+TEST_F(MonitorCommandsTest, EachCommandsDialogRunsWhileTheOwnerHoldsForTheMonitor)
 {
-    KillTimer(NULL, id);
-    char text[] = "1;B:second";
-    MainFrame().OnPortInfo(text);
-    g_portInfoSent = true;
-}
-
-TEST_F(MonitorCommandsTest, APortInformationDuringTheSaveDialogWaitsUntilTheSaveIsDone)
-{
-    CMainFrame& main = MainFrame();
-    char first[] = "1;A:first";
-    main.OnPortInfo(first);
-    CChildFrame* monitor = main.m_pPortMonitor[0];
-    ASSERT_NE(nullptr, monitor);
-    const HWND monitorWindow = monitor->m_hWnd;
-    Add(monitor, "text of the first port\r");
-    monitor->MDIActivate();
-
-    g_portInfoSent = false;
-    SetTimer(NULL, 0, 10, SendPortInfo);
-    Command(ID_FILE_SAVE_AS_TEXT, base_, {}, nullptr, &g_portInfoSent);
-    EXPECT_TRUE(g_portInfoSent);
-    EXPECT_EQ("text of the first port\r\n", ReadFileBytes(base_ + ".txt")) << "saved from the view it began with";
-    EXPECT_FALSE(IsWindow(monitorWindow)) << "the held port information replaced the windows afterwards";
-    ASSERT_NE(nullptr, main.m_pPortMonitor[0]);
-    EXPECT_STREQ("second", main.m_pPortMonitor[0]->GetTitle());
-
-    monitor_test::CloseTableWindows();
+    using Call = monitor_test::MonitorsOwner::Call;
+    std::vector<UINT> commands = {ID_FILE_SAVE, ID_FILE_SAVE_AS_TEXT};
+    if (!DefaultPrinter().empty())
+        commands.push_back(ID_FILE_PRINT);
+    for (UINT command : commands) {
+        SCOPED_TRACE(command);
+        MainFrame().calls.clear();
+        std::vector<Call> whileOpen;
+        {
+            DialogAnswerer answerer({IDCANCEL}, [&](HWND) { whileOpen = MainFrame().calls; });
+            MainFrame().SendMessage(WM_COMMAND, command);
+            EXPECT_EQ(1u, answerer.Answered().size());
+        }
+        EXPECT_EQ((std::vector<Call>{{'b', frame_}}), whileOpen);
+        EXPECT_EQ((std::vector<Call>{{'b', frame_}, {'e', frame_}}), MainFrame().calls);
+    }
 }
 
 TEST_F(MonitorCommandsTest, CancelledSaveWritesNothing)

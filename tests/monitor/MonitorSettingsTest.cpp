@@ -3,8 +3,6 @@
 #include "tests/monitor/MonitorWindows.h"
 #include "tests/support/TestRegistry.h"
 
-#include "app/VornMonitorApp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +45,7 @@ protected:
     {
         std::vector<BYTE> bytes(size, 0);
         memcpy(bytes.data(), &font, std::min(size, sizeof font));
-        theApp.WriteProfileBinary(kSettings, "MONITORTEXTFONT", bytes.data(), static_cast<UINT>(size));
+        monitor_test::App().WriteProfileBinary(kSettings, "MONITORTEXTFONT", bytes.data(), static_cast<UINT>(size));
     }
     static LOGFONTA Courier()
     {
@@ -86,10 +84,10 @@ TEST_F(MonitorSettingsTest, WithNothingStoredANewMonitorTakesTheDefaults)
 TEST_F(MonitorSettingsTest, StoredValuesReachOnlyTheMonitorsMadeAfterwards)
 {
     MonitorView& before = NewMonitor();
-    theApp.WriteProfileString(kSettings, "MYCALL", "");
-    theApp.WriteProfileInt(kSettings, "MONITORBUFFERLINES", 50);
-    theApp.WriteProfileInt(kSettings, "MONITORHEADCOLOR", 0x0000FF);
-    theApp.WriteProfileInt(kSettings, "MONITORMYCOLOR", 0x00FF00);
+    monitor_test::App().WriteProfileString(kSettings, "MYCALL", "");
+    monitor_test::App().WriteProfileInt(kSettings, "MONITORBUFFERLINES", 50);
+    monitor_test::App().WriteProfileInt(kSettings, "MONITORHEADCOLOR", 0x0000FF);
+    monitor_test::App().WriteProfileInt(kSettings, "MONITORMYCOLOR", 0x00FF00);
     MonitorView& after = NewMonitor();
 
     EXPECT_STREQ("", after.m_szMyCall) << "an empty own call, not the default";
@@ -112,7 +110,7 @@ TEST_F(MonitorSettingsTest, StoredValuesReachOnlyTheMonitorsMadeAfterwards)
 
 TEST_F(MonitorSettingsTest, AnOwnCallTooLongForTheFieldIsCut)
 {
-    theApp.WriteProfileString(kSettings, "MYCALL", std::string(400, 'C').c_str());
+    monitor_test::App().WriteProfileString(kSettings, "MYCALL", std::string(400, 'C').c_str());
     EXPECT_EQ(std::string(299, 'C'), NewMonitor().m_szMyCall);
 }
 

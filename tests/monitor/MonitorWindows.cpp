@@ -2,9 +2,6 @@
 
 #include <ostream>
 
-#include "app/VornMonitorApp.h"
-#include "heard/MheardChild.h"
-#include "res/resource.h"
 #include "tests/support/AppPump.h"
 
 namespace monitor_test {
@@ -19,34 +16,53 @@ std::vector<HWND>& OpenedMonitors()
 
 }  // namespace
 
-CMainFrame& MainFrame()
+bool MonitorsOwner::HoldClose(CMDIChildWnd* pMonitor)
 {
-    static CMainFrame* frame = [] {
-        if (!theApp.m_pszRegistryKey)
-            theApp.SetRegistryKey("VornMonitor");
-        auto* main = new CMainFrame;
-        theApp.m_pMainWnd = main;
-        if (!main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
-            return static_cast<CMainFrame*>(nullptr);
-        main->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
-        main->ShowWindow(SW_SHOW);
-        main->UpdateWindow();
-        Pump();
+    calls.push_back({'h', pMonitor});
+    return holdCloses;
+}
+
+void MonitorsOwner::OnChildClosed(CMDIChildWnd* pChild)
+{
+    calls.push_back({'c', pChild});
+}
+
+void MonitorsOwner::BeginModalCommand(CMDIChildWnd* pMonitor)
+{
+    calls.push_back({'b', pMonitor});
+}
+
+void MonitorsOwner::EndModalCommand(CMDIChildWnd* pMonitor)
+{
+    calls.push_back({'e', pMonitor});
+}
+
+std::ostream& operator<<(std::ostream& out, const MonitorsOwner::Call& call)
+{
+    return out << "{'" << call.what << "', " << static_cast<const void*>(call.monitor) << "}";
+}
+
+CWinApp& App()
+{
+    return kit_test::App();
+}
+
+MonitorsOwner& MainFrame()
+{
+    static MonitorsOwner* frame = [] {
+        MonitorsOwner* main = kit_test::OpenFrame<MonitorsOwner>();
+        if (main) {
+            main->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
+            Pump();
+        }
         return main;
     }();
     return *frame;
 }
 
-HMENU ChildMenu()
-{
-    static HMENU menu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
-    return menu;
-}
-
 CChildFrame* OpenMonitor(const CRuntimeClass* pClass)
 {
-    auto* frame = static_cast<CChildFrame*>(
-        MainFrame().CreateNewChild(pClass, IDR_CHILDFRAME, ChildMenu(), NULL));
+    auto* frame = static_cast<CChildFrame*>(MainFrame().CreateNewChild(pClass, 129, ChildMenu(), NULL));
     if (frame)
         OpenedMonitors().push_back(frame->m_hWnd);
     return frame;
@@ -62,23 +78,9 @@ void CloseMonitors()
     Pump(0);
 }
 
-void CloseTableWindows()
-{
-    CMainFrame& main = MainFrame();
-    for (CChildFrame* monitor : main.m_pPortMonitor) {
-        if (monitor)
-            monitor->MDIDestroy();
-    }
-    if (main.m_pAllPorts)
-        main.m_pAllPorts->MDIDestroy();
-    if (main.m_pMheard)
-        main.m_pMheard->MDIDestroy();
-    main.m_nPorts = 0;
-}
-
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs)
 {
-    return testing_support::PumpAppUntil(theApp, done, timeoutMs);
+    return testing_support::PumpAppUntil(App(), done, timeoutMs);
 }
 
 void Pump(unsigned milliseconds)

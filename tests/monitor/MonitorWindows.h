@@ -1,7 +1,7 @@
-// Monitor windows as the program has them, for the monitor's tests: a main frame (the program's
-// CMainFrame with its menu bar) shown on the test display, monitor child frames made through
-// the framework's MDI child creation, the application's message loop, and the control's text
-// read back with the colour of every run.
+// Monitor windows as the program has them, for the monitor's tests: a main frame with its menu
+// bar shown on the test display as the monitors' owner, recording what they ask of it; monitor
+// child frames made through the framework's MDI child creation, the application's message loop,
+// and the control's text read back with the colour of every run.
 #pragma once
 
 #include <windows.h>
@@ -10,21 +10,44 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
 #include "monitor/ChildFrame.h"
+#include "monitor/MonitorOwner.h"
+#include "tests/childframe/OwnerFrame.h"
 
 namespace monitor_test {
 
+// The monitors' owner, in place of the program's main frame: it notes every call of theirs.
+class MonitorsOwner : public childframe_test::OwnerFrame, public MonitorOwner {
+public:
+    // What a monitor asked, in order: 'b' and 'e' the begin and end of a modal command, 'h' a
+    // close request, 'c' the window's going.
+    struct Call {
+        char what;
+        CMDIChildWnd* monitor;
+        bool operator==(const Call& other) const { return what == other.what && monitor == other.monitor; }
+    };
+
+    bool HoldClose(CMDIChildWnd* pMonitor) override;
+    void OnChildClosed(CMDIChildWnd* pChild) override;
+
+    std::vector<Call> calls;
+    bool holdCloses = false;  // the answer to every close request
+
+private:
+    void BeginModalCommand(CMDIChildWnd* pMonitor) override;
+    void EndModalCommand(CMDIChildWnd* pMonitor) override;
+};
+std::ostream& operator<<(std::ostream& out, const MonitorsOwner::Call& call);
+
+// The application object of the test program.
+CWinApp& App();
 // The one main frame of the test program, made at the first call; the application's main window.
-CMainFrame& MainFrame();
-// The menu every child window shares (the program's menu 129).
-HMENU ChildMenu();
+MonitorsOwner& MainFrame();
+using childframe_test::ChildMenu;
 // A new monitor window of the class (a CChildFrame), active, with its settings read.
 CChildFrame* OpenMonitor(const CRuntimeClass* pClass = RUNTIME_CLASS(CChildFrame));
 // Closes every monitor window that is still open.
 void CloseMonitors();
-// Destroys the windows of the main frame's window table, which port information made.
-void CloseTableWindows();
 
 // Runs the queue as the application's message loop does (pre-translation, then translation and
 // dispatch) until done() holds; false when the time ran out first.

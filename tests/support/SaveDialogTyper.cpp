@@ -6,8 +6,8 @@
 
 namespace testing_support {
 
-SaveDialogTyper::SaveDialogTyper(std::string path, std::vector<int> prompts, const std::atomic<bool>* ready)
-    : path_(std::move(path)), prompts_(std::move(prompts)), ready_(ready), stop_(false), seen_(0),
+SaveDialogTyper::SaveDialogTyper(std::string path, std::vector<int> prompts)
+    : path_(std::move(path)), prompts_(std::move(prompts)), stop_(false), seen_(0),
       thread_([this] { Watch(); })
 {
 }
@@ -38,7 +38,7 @@ bool SaveDialogTyper::Answer(HWND dialog)
         HWND name = GetDlgItem(dialog, cmb13);
         if (!name)
             name = GetDlgItem(dialog, edt1);
-        if (!name || !IsWindowVisible(name) || (ready_ && !*ready_))
+        if (!name || !IsWindowVisible(name))
             return false;
         SetWindowTextA(name, path_.c_str());
     } else if (static_cast<size_t>(seen_ - 1) < prompts_.size()) {

@@ -14,8 +14,7 @@ namespace testing_support {
 
 class SaveDialogTyper {
 public:
-    // With a flag, Save is pressed only once the flag is set.
-    SaveDialogTyper(std::string path, std::vector<int> prompts = {}, const std::atomic<bool>* ready = nullptr);
+    explicit SaveDialogTyper(std::string path, std::vector<int> prompts = {});
     ~SaveDialogTyper();
     SaveDialogTyper(const SaveDialogTyper&) = delete;
     SaveDialogTyper& operator=(const SaveDialogTyper&) = delete;
@@ -29,7 +28,6 @@ private:
 
     std::string path_;
     std::vector<int> prompts_;
-    const std::atomic<bool>* ready_;
     std::atomic<bool> stop_;
     std::atomic<int> seen_;
     std::set<HWND> answered_;
