@@ -27,7 +27,14 @@ function(vorn_test name)
     if(VORN_WIN32)
         target_link_libraries(${name} PRIVATE vorn_test_support)
     endif()
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    if(VORN_WIN32)
+        # Judged by its report, not by the exit code alone (see cmake/wine-run.in).
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --gtest ${name} $<TARGET_FILE:${name}>
+                         --gtest_color=no)
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
