@@ -3,18 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/MDITabs.h"
 #include "framework/MDI.h"
 #include "kit/MenuBar.h"
 #include "kit/StatusBar.h"
 #include "kit/ToolBar.h"
+#include "monitor/MonitorOwner.h"
 
 class CvnSocket;
 class CChildFrame;
 class MheardChild;
 
-class CMainFrame : public CMDIFrameWnd {
+class CMainFrame : public CMDIFrameWnd, public MonitorOwner {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     enum { kMaxPorts = 100, kPortTextSize = 180 };
@@ -43,21 +45,9 @@ public:
     void DispatchPacket(char* data, int length, int port);
 
     // A child frame whose window goes tells the table, so no frame reaches it afterwards.
-    void OnChildClosed(CMDIChildWnd* pChild);
-
-    // Held by a monitor command that runs a modal dialog (save, print): port information that
-    // arrives meanwhile would destroy the view under its running handler, so it is kept and
-    // applied when the last guard goes.
-    class ModalCommandGuard {
-    public:
-        explicit ModalCommandGuard(CMainFrame* pFrame);
-        ~ModalCommandGuard();
-        ModalCommandGuard(const ModalCommandGuard&) = delete;
-        ModalCommandGuard& operator=(const ModalCommandGuard&) = delete;
-
-    private:
-        CMainFrame* m_pFrame;
-    };
+    void OnChildClosed(CMDIChildWnd* pChild) override;
+    // A monitor's close waits while that monitor's command runs a modal dialog.
+    bool HoldClose(CMDIChildWnd* pMonitor) override;
 
     WINDOWPLACEMENT m_wpSaved = {};
     CExtMenuControlBar m_wndMenuBar;
@@ -75,6 +65,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Waits while a monitor command runs a modal dialog.
+    void OnClose();
     // The settings dialog; OK applies the look again.
     void OnProperties();
     void OnHelp();
@@ -90,7 +82,15 @@ private:
     void DestroyPortWindows();
     void CreatePortWindows();
 
-    int m_nModalCommands = 0;
-    std::string m_strHeldPortInfo;   // the latest port information held while a guard is set
+    // While a monitor command runs a modal dialog (save, print), a port information, a close of
+    // the main window and a close of that monitor are held, and carried out when the last
+    // command is done.
+    void BeginModalCommand(CMDIChildWnd* pMonitor) override;
+    void EndModalCommand(CMDIChildWnd* pMonitor) override;
+
+    std::vector<CMDIChildWnd*> m_modalMonitors;  // one entry per running command
+    std::string m_strHeldPortInfo;   // the latest port information held while a command runs
     bool m_bPortInfoHeld = false;
+    bool m_bCloseHeld = false;
+    std::vector<HWND> m_heldMonitorCloses;
 };

@@ -24,7 +24,7 @@ CMDIChildWnd* CVornMonitorApp::CreateChild(bool heardList)
 void CMainFrame::OnPortInfo(char* text)
 {
     // A monitor command's modal dialog is open: its view must outlive the command.
-    if (m_nModalCommands > 0) {
+    if (!m_modalMonitors.empty()) {
         m_strHeldPortInfo = text;
         m_bPortInfoHeld = true;
         return;
@@ -99,22 +99,4 @@ void CMainFrame::OnChildClosed(CMDIChildWnd* pChild)
         m_pAllPorts = nullptr;
     if (m_pMheard == pChild)
         m_pMheard = nullptr;
-}
-
-CMainFrame::ModalCommandGuard::ModalCommandGuard(CMainFrame* pFrame) : m_pFrame(pFrame)
-{
-    if (m_pFrame)
-        ++m_pFrame->m_nModalCommands;
-}
-
-CMainFrame::ModalCommandGuard::~ModalCommandGuard()
-{
-    if (!m_pFrame || --m_pFrame->m_nModalCommands > 0 || !m_pFrame->m_bPortInfoHeld)
-        return;
-    // The last command is done: the port information that came meanwhile is applied now.
-    std::string text;
-    text.swap(m_pFrame->m_strHeldPortInfo);
-    m_pFrame->m_bPortInfoHeld = false;
-    if (!m_pFrame->m_bClosing)
-        m_pFrame->OnPortInfo(text.data());
 }

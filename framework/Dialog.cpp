@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/Centring.h"
 #include "framework/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -16,6 +17,28 @@ namespace {
 INT_PTR CALLBACK DefaultDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 {
     return FALSE;
+}
+
+// Centres the dialog on its owner, or on the work area when it has no owner to show on, and keeps
+// it inside the work area of the owner's monitor.
+void CentreOnOwner(HWND dialog)
+{
+    HWND owner = ::GetWindow(dialog, GW_OWNER);
+    if (owner && (!::IsWindowVisible(owner) || ::IsIconic(owner)))
+        owner = NULL;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoA(::MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& area = monitor.rcWork;
+    RECT centreOn = area;
+    if (owner)
+        ::GetWindowRect(owner, &centreOn);
+    RECT rect;
+    ::GetWindowRect(dialog, &rect);
+    const int x = fw::CentredStart(centreOn.left, centreOn.right, rect.right - rect.left, area.left, area.right);
+    const int y = fw::CentredStart(centreOn.top, centreOn.bottom, rect.bottom - rect.top, area.top, area.bottom);
+    ::SetWindowPos(dialog, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -76,6 +99,14 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRes
     }
     if (message != WM_INITDIALOG)
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    RECT before;
+    GetWindowRect(&before);
     *pResult = OnInitDialog();
+    // A dialog that placed itself, or whose template places it, stays where it is.
+    RECT after;
+    GetWindowRect(&after);
+    const bool moved = after.left != before.left || after.top != before.top;
+    if (!moved && !(GetStyle() & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)))
+        CentreOnOwner(m_hWnd);
     return TRUE;
 }

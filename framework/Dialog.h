@@ -1,5 +1,8 @@
 // Modal dialogs from a dialog template. The dialog window is attached to its object when it is
 // created, so its message map answers its messages; the system's dialog procedure does the rest.
+// After OnInitDialog, a dialog that has not moved itself and whose template asks for no placement
+// of its own (DS_CENTER, DS_CENTERMOUSE, DS_ABSALIGN) is centred on its owner, or on the work area
+// when it has none, and kept inside the work area.
 // The modal loop is the system's, which goes on dispatching every message of the thread (socket
 // notifications included) while the dialog is open.
 #pragma once

@@ -4,16 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CAsyncSocket, CObject)
 
-BOOL AfxSocketInit(WSADATA* lpwsaData)
-{
-    WSADATA data;
-    if (WSAStartup(MAKEWORD(1, 1), &data) != 0)
-        return FALSE;
-    if (lpwsaData)
-        *lpwsaData = data;
-    return TRUE;
-}
-
 // The hidden window of one thread that receives its sockets' WSAAsyncSelect messages. Each
 // socket gets a message number of its own, by which its notifications find it; a notification
 // for a socket that has been closed since finds no socket and is dropped, also when the system

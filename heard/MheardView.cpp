@@ -75,15 +75,16 @@ void MheardView::AddPacket(const char* text, int length, int /*port: the text na
         return;
     SYSTEMTIME now;
     ::GetLocalTime(&now);
-    auto record = std::make_unique<HeardRecord>(fields, now);
+    const HeardRecord record(fields, now);
 
-    const int index = FindRecord(record->call);
+    const int index = FindRecord(record.call);
     if (index >= 0) {
-        m_records[index]->Merge(*record);
+        m_records[index]->Merge(record);
         RepaintRow(index);
         return;
     }
-    m_records.push_back(std::move(record));
+    // Only a new station's record is kept on the heap.
+    m_records.push_back(std::make_unique<HeardRecord>(record));
     InsertRow(static_cast<int>(m_records.size()) - 1);
 }
 

@@ -1,8 +1,8 @@
 #include "monitor/ChildFrame.h"
 
 #include "app/ChildFrames.h"
-#include "app/MainFrame.h"
 #include "framework/WinApp.h"
+#include "monitor/MonitorOwner.h"
 #include "res/resource.h"
 #include "vorn/DebugTrace.h"
 
@@ -80,14 +80,18 @@ void CChildFrame::OnFileClose()
 void CChildFrame::OnClose()
 {
     DebugTrace("CChildFrame::OnClose");
+    // Asked to close during one of this monitor's save or print dialogs: closed when it is done.
+    MonitorOwner* owner = MonitorOwner::Of(this);
+    if (owner && owner->HoldClose(this))
+        return;
     CFrameWnd::OnClose();
 }
 
 void CChildFrame::OnDestroy()
 {
     CMDIChildWnd::OnDestroy();
-    if (CMainFrame* pMainFrame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()))
-        pMainFrame->OnChildClosed(this);
+    if (MonitorOwner* owner = MonitorOwner::Of(this))
+        owner->OnChildClosed(this);
 }
 
 void CChildFrame::OnNcDestroy()

@@ -1,6 +1,6 @@
 // The MDI child frame of one monitor window: its view fills the client area, it shows the
 // monitor icon, lets the main frame's menu bar see its messages first, and deletes itself when
-// its window is gone, telling the main frame's window table.
+// its window is gone, telling its owner (MonitorOwner).
 #pragma once
 
 #include "framework/MDI.h"

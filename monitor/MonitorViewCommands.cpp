@@ -1,18 +1,17 @@
 // The monitor's save, print and copy commands. Their failures are silent.
 #include "monitor/MonitorView.h"
 
-#include "app/MainFrame.h"
 #include "framework/CommonDialogs.h"
-#include "framework/WinApp.h"
+#include "monitor/MonitorOwner.h"
 #include "vorn/VornFile.h"
 
 namespace {
 
-// While a command's dialog is open, frames keep arriving; the main frame keeps a port
-// information back meanwhile, since it would destroy this view under the running command.
-CMainFrame* MainFrame()
+// While a command's dialog is open, messages keep arriving: the owner of the view's monitor
+// window holds back meanwhile what would destroy the view under the running command.
+CMDIChildWnd* MonitorOf(const CWnd& view)
 {
-    return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd());
+    return DYNAMIC_DOWNCAST(CMDIChildWnd, view.GetParentFrame());
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ void MonitorView::OnSaveAsText()
 
 void MonitorView::SaveText(LPCSTR lpszDefaultExtension, int nFormat)
 {
-    CMainFrame::ModalCommandGuard guard(MainFrame());
+    MonitorOwner::ModalCommandGuard guard(MonitorOf(*this));
     CFileDialog dialog(FALSE, lpszDefaultExtension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, NULL,
                        NULL);
     if (dialog.DoModal() != IDOK)
@@ -52,7 +51,7 @@ DWORD CALLBACK MonitorView::StreamOutCallback(DWORD_PTR dwCookie, LPBYTE pbBuff,
 
 void MonitorView::OnFilePrint()
 {
-    CMainFrame::ModalCommandGuard guard(MainFrame());
+    MonitorOwner::ModalCommandGuard guard(MonitorOf(*this));
     CDC dc;
     CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE,
                         NULL);

@@ -1,10 +1,13 @@
-// The about box: its caption, icon, text and button, and the four ways to close it.
+// The about box: its caption, icon, text and button, the four ways to close it, and its place,
+// centred on the main window.
 #include <gtest/gtest.h>
 
 #include "app/AboutDlg.h"
+#include "app/MainFrame.h"
 #include "app/VornMonitorApp.h"
 #include "framework/AfxConstants.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/TestRegistry.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ struct Shown {
     std::string button;
     bool defaultButton = false;
     bool icon = false;
+    RECT rect = {};
 };
 
 enum class Closing { OkButton, EnterKey, EscapeKey, CloseBox };
@@ -31,6 +35,7 @@ Shown Read(HWND box)
 {
     Shown shown;
     shown.caption = TextOf(box);
+    GetWindowRect(box, &shown.rect);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         LONG style = GetWindowLongA(child, GWL_STYLE);
         if (ClassOf(child) == "Button") {
@@ -112,6 +117,26 @@ TEST(AboutBoxTest, ClosesWithOkEnterEscapeAndTheCloseBox)
         EXPECT_EQ(dialog.DoModal(), c.result);
         EXPECT_TRUE(user.Found());
     }
+}
+
+TEST(AboutBoxTest, OpensCentredOnTheMainWindow)
+{
+    testing_support::ResetVornRegistry();
+    UseProgramKey();
+    CMainFrame* frame = LoadMainFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->SetWindowPos(nullptr, 60, 40, 700, 500, SWP_NOZORDER);
+    frame->ActivateFrame(SW_SHOWNORMAL);
+    RECT main = {};
+    GetWindowRect(frame->m_hWnd, &main);
+    {
+        AboutBoxUser user(Closing::OkButton);
+        EXPECT_TRUE(theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));
+        ASSERT_TRUE(user.Found());
+        EXPECT_NEAR((main.left + main.right) / 2, (user.shown.rect.left + user.shown.rect.right) / 2, 1);
+        EXPECT_NEAR((main.top + main.bottom) / 2, (user.shown.rect.top + user.shown.rect.bottom) / 2, 1);
+    }
+    DestroyMainFrame(frame);
 }
 
 }  // namespace

@@ -377,7 +377,7 @@ TEST_F(TabStripTest, RightClickOpensTheWindowsSystemMenuAtThePointer)
     EXPECT_EQ(std::vector<std::string>{"All Ports"}, Tabs());
 }
 
-TEST_F(TabStripTest, ViewMayOfferItsOwnMenuAndADismissedMenuSendsNoCommand)
+TEST_F(TabStripTest, ViewMayOfferItsOwnMenuAndADismissedMenuSendsSysCommandZero)
 {
     Open(CMDITabs::kOnTop);
     TabChild* child = NewChild("Mheard");

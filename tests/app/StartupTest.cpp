@@ -153,9 +153,4 @@ TEST_F(StartupTest, ExitEndsTheMessageLoop)
     EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Placement")) << "the bar state is saved on the way";
 }
 
-TEST(SocketsStartFailureTest, ShowsItsMessageAndEndsStartUp)
-{
-    GTEST_SKIP() << "Windows Sockets 1.1 always start under Wine: their failure cannot be provoked here";
-}
-
 }  // namespace

@@ -1,11 +1,13 @@
 // The main frame's window table against real child windows in a real MDI client: port
 // information builds the heard list, "All Ports" and one monitor per port; monitored frames
-// reach them; a modal monitor command holds a port information back until it is done.
+// reach them; while a monitor command's modal dialog is open, a port information and the closes
+// of the main window and of that monitor wait until the command is done.
 #include "app/MainFrame.h"
 
 #include "app/VornMonitorApp.h"
 #include "heard/MheardChild.h"
 #include "monitor/ChildFrame.h"
+#include "res/resource.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/app/TabTexts.h"
 #include "tests/support/TestRegistry.h"
@@ -14,6 +16,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <gtest/gtest.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,34 +145,80 @@ BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-// What happens while the save dialog of a monitor is open: a port information arrives, as the
-// socket's notifications go on inside the dialog's own loop, and then a person answers the
-// dialog with a file name.
-struct DuringSaveDialog {
+// One command of the active monitor whose dialog a person answers, and what reaches the program
+// while the dialog is open: a port information from the host, a close of the main window or of
+// the monitor posted by another program.
+struct DialogCase {
+    const char* name;
+    UINT command;
+    bool typeFileName;  // else the dialog is cancelled
+    bool portInfo;
+    bool closeMain;
+    bool closeMonitor;
+};
+
+struct DuringCommandDialog {
+    const DialogCase& c;
     CMainFrame* frame;
+    CChildFrame* monitor;
     const ChildWindowEvents* events;
     std::string path;
+    bool delivered = false;
     std::string eventsWhileOpen = "not opened";
+    bool allThereWhileOpen = false;  // the main window, the monitor and the dialog
 
     static VOID CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD)
     {
+        DuringCommandDialog* self = s_current;
         HWND dialog = NULL;
         ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-        if (!dialog || !s_current)
+        if (!dialog || !self)
             return;
+        if (!self->delivered) {
+            self->Deliver();
+            return;
+        }
+        // The system makes a timer message only when no posted message waits: by this tick the
+        // dialog's loop has handled the closes.
         ::KillTimer(NULL, id);
-        char portInfo[] = "1;A:New";
-        s_current->frame->OnPortInfo(portInfo);
-        s_current->eventsWhileOpen = s_current->events->sequence;
-        const int kFileNameBox = 0x47c;
-        ::SendMessageA(dialog, CDM_SETCONTROLTEXT, kFileNameBox,
-                       reinterpret_cast<LPARAM>(s_current->path.c_str()));
-        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        self->eventsWhileOpen = self->events->sequence;
+        self->allThereWhileOpen = ::IsWindow(self->frame->m_hWnd) && ::IsWindow(self->monitor->m_hWnd) &&
+                                  ::IsWindowVisible(dialog);
+        if (self->c.typeFileName) {
+            const int kFileNameBox = 0x47c;
+            ::SendMessageA(dialog, CDM_SETCONTROLTEXT, kFileNameBox, reinterpret_cast<LPARAM>(self->path.c_str()));
+            ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        } else {
+            ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        }
     }
-    static DuringSaveDialog* s_current;
+    void Deliver()
+    {
+        delivered = true;
+        if (c.portInfo) {
+            char portInfo[] = "1;A:New";
+            frame->OnPortInfo(portInfo);
+        }
+        if (c.closeMain)
+            frame->PostMessage(WM_CLOSE);
+        if (c.closeMonitor)
+            monitor->PostMessage(WM_CLOSE);
+    }
+    static DuringCommandDialog* s_current;
 };
 
-DuringSaveDialog* DuringSaveDialog::s_current = nullptr;
+DuringCommandDialog* DuringCommandDialog::s_current = nullptr;
+
+std::string ReadFileText(const std::string& path)
+{
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        text.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+    return text;
+}
 
 class WindowTableTest : public ::testing::Test {
 protected:
@@ -370,9 +419,9 @@ TEST_F(WindowTableTest, PortInformationIsHeldUntilTheLastModalCommandIsDone)
     const std::vector<HWND> before = Children();
     ChildWindowEvents events(Client());
     {
-        CMainFrame::ModalCommandGuard outer(m_frame);
+        MonitorOwner::ModalCommandGuard outer(m_frame->m_pAllPorts);
         {
-            CMainFrame::ModalCommandGuard inner(m_frame);
+            MonitorOwner::ModalCommandGuard inner(m_frame->m_pPortMonitor[0]);
             PortInfo("1;Held");
             PortInfo("2;First:one;Second:two");  // the latest answer is the one that counts
             EXPECT_TRUE(events.sequence.empty());
@@ -386,38 +435,69 @@ TEST_F(WindowTableTest, PortInformationIsHeldUntilTheLastModalCommandIsDone)
               TitlesOf(events.created));
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(WindowTableTest, PortInformationDuringAMonitorsSaveDialogWaitsUntilTheTextIsSaved)
+TEST_F(WindowTableTest, WhatComesDuringAMonitorCommandsDialogWaitsUntilTheCommandIsDone)
 {
-    PortInfo("1;A:Old");
-    Dispatch(MonitoredFrame(0, "SAVED1"), 0);
-    const std::string path = testing_support::TempPath("vorn-window-table-save.rtf");
-    ::DeleteFileA(path.c_str());
+    char printer[256] = "";
+    DWORD printerSize = sizeof printer;
+    const bool hasPrinter = ::GetDefaultPrinterA(printer, &printerSize) != FALSE;
+    const DialogCase cases[] = {
+        {"Save, port information", ID_FILE_SAVE, true, true, false, false},
+        {"Save as Text, port information", ID_FILE_SAVE_AS_TEXT, false, true, false, false},
+        {"Print, port information", ID_FILE_PRINT, false, true, false, false},
+        {"Save, port information and the main window closed", ID_FILE_SAVE, false, true, true, false},
+        {"Save as Text, the monitor closed", ID_FILE_SAVE_AS_TEXT, false, false, false, true},
+        {"Print, the monitor and the main window closed", ID_FILE_PRINT, false, false, true, true},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.command == ID_FILE_PRINT && !hasPrinter)
+            continue;
+        PortInfo("1;A:Old");
+        Dispatch(MonitoredFrame(0, "SAVED1"), 0);
+        const std::string path = testing_support::TempPath("vorn-window-table-save.rtf");
+        ::DeleteFileA(path.c_str());
+        CChildFrame* monitor = m_frame->m_pAllPorts;
+        ASSERT_EQ(monitor, m_frame->MDIGetActive());
+        const HWND mainWindow = m_frame->m_hWnd;
+        const HWND monitorWindow = monitor->m_hWnd;
 
-    ChildWindowEvents events(Client());
-    DuringSaveDialog during{m_frame, &events, path};
-    DuringSaveDialog::s_current = &during;
-    const UINT_PTR timer = ::SetTimer(NULL, 0, 50, DuringSaveDialog::OnTimer);
-    ASSERT_EQ(m_frame->m_pAllPorts, m_frame->MDIGetActive());
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);  // "Save..." on the active monitor
-    ::KillTimer(NULL, timer);
-    DuringSaveDialog::s_current = nullptr;
-    PumpApp(20);
+        {
+            ChildWindowEvents events(Client());
+            DuringCommandDialog during{c, m_frame, monitor, &events, path};
+            DuringCommandDialog::s_current = &during;
+            const UINT_PTR timer = ::SetTimer(NULL, 0, 50, DuringCommandDialog::OnTimer);
+            m_frame->SendMessage(WM_COMMAND, c.command);  // the command of the active monitor
+            ::KillTimer(NULL, timer);
+            DuringCommandDialog::s_current = nullptr;
 
-    EXPECT_EQ("", during.eventsWhileOpen);  // no window went or came while the dialog was open
-    std::string saved;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        saved.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
-        std::fclose(file);
+            EXPECT_EQ("", during.eventsWhileOpen) << "no window went or came while the dialog was open";
+            EXPECT_TRUE(during.allThereWhileOpen);
+            if (c.typeFileName) {
+                EXPECT_NE(std::string::npos, ReadFileText(path).find("hello SAVED1")) << "the old view's text";
+            }
+            if (c.closeMain) {
+                // Closed as the program closes, and the port information that came is dropped.
+                EXPECT_TRUE(PumpAppUntil([&] { return !::IsWindow(mainWindow); }));
+                m_frame = nullptr;
+                EXPECT_TRUE(events.created.empty());
+                EXPECT_TRUE(HasStoredValue("KITBARS\\VornMonitor", "Placement")) << "the bar state is saved";
+            } else if (c.closeMonitor) {
+                EXPECT_TRUE(PumpAppUntil([&] { return !::IsWindow(monitorWindow); }));
+                EXPECT_EQ((std::vector<HWND>{monitorWindow}), events.destroyed);
+                EXPECT_EQ(nullptr, m_frame->m_pAllPorts);
+                EXPECT_EQ(2u, Children().size());
+            } else {
+                PumpApp(20);
+                EXPECT_EQ("dddccc", events.sequence);
+                EXPECT_EQ((std::vector<std::string>{"Mheard", "All Ports", "New"}), TitlesOf(events.created));
+            }
+        }
+        ::DeleteFileA(path.c_str());
+        TearDown();
+        SetUp();
     }
-    EXPECT_NE(std::string::npos, saved.find("hello SAVED1"));  // the old view's text
-    EXPECT_EQ("dddccc", events.sequence);
-    EXPECT_EQ((std::vector<std::string>{"Mheard", "All Ports", "New"}), TitlesOf(events.created));
-    ::DeleteFileA(path.c_str());
+    if (!hasPrinter)
+        GTEST_SKIP() << "no printer queue in this prefix: the print dialog's cases were left out";
 }
 
 }  // namespace

@@ -117,7 +117,12 @@ bool Session::StartProgram(const std::string& folder)
 bool Session::CloseProgram(DWORD* exitCode)
 {
     const HWND frame = MainWindow();
-    return frame != NULL && PostMessageA(frame, WM_CLOSE, 0, 0) && program_->WaitForExit(kPatience, exitCode);
+    return frame != NULL && PostMessageA(frame, WM_CLOSE, 0, 0) && WaitForExit(exitCode);
+}
+
+bool Session::WaitForExit(DWORD* exitCode)
+{
+    return program_ && program_->WaitForExit(kPatience, exitCode);
 }
 
 bool Session::ProgramRunning() const

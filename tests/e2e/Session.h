@@ -53,6 +53,8 @@ public:
     bool StartProgram(const std::string& folder = VORNMONITOR_DIR);
     // Posts WM_CLOSE to the main window; true when the program then ends.
     bool CloseProgram(DWORD* exitCode = nullptr);
+    // True when the program ends in time.
+    bool WaitForExit(DWORD* exitCode = nullptr);
 
     bool ProgramRunning() const;
     DWORD ProgramId() const;

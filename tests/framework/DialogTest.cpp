@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -217,13 +218,14 @@ TEST(DialogTest, DialogWithoutParentOrMainWindowHasNoOwner)
 
 CWinApp testApp("Dialog Test");
 
-// Ends itself with IDOK from its modal loop once it shows, noting its owner; before that it runs
-// the dialog given to it, if any.
+// Ends itself with IDOK from its modal loop once it shows, noting its owner and where it shows;
+// before that it runs the dialog given to it, if any.
 class SelfEndingDialog : public CDialog {
 public:
-    explicit SelfEndingDialog(CWnd* parent = nullptr, CDialog* inner = nullptr)
-        : CDialog(kFormDialog, parent), inner_(inner) {}
+    explicit SelfEndingDialog(CWnd* parent = nullptr, CDialog* inner = nullptr, UINT nIDTemplate = kFormDialog)
+        : CDialog(nIDTemplate, parent), inner_(inner) {}
     HWND self = NULL, owner = NULL;
+    RECT shown = {};
     BOOL enabledAfterInner = FALSE;
     BOOL mainEnabledAfterInner = TRUE;
 
@@ -240,6 +242,7 @@ protected:
         KillTimer(m_hWnd, 1);
         self = m_hWnd;
         owner = GetWindow(m_hWnd, GW_OWNER);
+        GetWindowRect(&shown);
         if (inner_) {
             inner_->DoModal();
             enabledAfterInner = IsWindowEnabled();
@@ -275,6 +278,91 @@ TEST(DialogTest, DialogWithoutParentOpenedFromAnotherIsOwnedByThatOne)
     EXPECT_FALSE(settings.mainEnabledAfterInner);  // the settings dialog is still open
     EXPECT_TRUE(mainWnd.IsWindowEnabled());
     mainWnd.DestroyWindow();
+}
+
+// Notes where the system put it before its initialisation, and may move itself there.
+class PlacedDialog : public SelfEndingDialog {
+public:
+    PlacedDialog(CWnd* parent, UINT nIDTemplate, const POINT* moveTo)
+        : SelfEndingDialog(parent, nullptr, nIDTemplate), moveTo_(moveTo) {}
+    RECT atInit = {};
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        GetWindowRect(&atInit);
+        if (moveTo_)
+            SetWindowPos(nullptr, moveTo_->x, moveTo_->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return SelfEndingDialog::OnInitDialog();
+    }
+
+private:
+    const POINT* moveTo_;
+};
+
+POINT Middle(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST(DialogTest, ADialogThatDoesNotPlaceItselfIsCentredOnItsOwnerInsideTheWorkArea)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT area = monitor.rcWork;
+    const POINT movedTo = {37, 41};
+    constexpr UINT kAbsoluteDialog = 302;
+    enum class Expect { Centred, AtAreaRight, MovedTo, WhereTheSystemPutIt };
+    const struct {
+        const char* name;
+        int ownerX;  // -1: no owner
+        UINT dialog;
+        const POINT* moveTo;
+        Expect expect;
+    } cases[] = {
+        {"centred on its owner", 200, kFormDialog, nullptr, Expect::Centred},
+        {"owner at the work area's right edge", area.right - 150, kFormDialog, nullptr, Expect::AtAreaRight},
+        {"no owner: centred on the work area", -1, kFormDialog, nullptr, Expect::Centred},
+        {"moved itself", 200, kFormDialog, &movedTo, Expect::MovedTo},
+        {"its template places it", 200, kAbsoluteDialog, nullptr, Expect::WhereTheSystemPutIt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWnd owner;
+        if (c.ownerX >= 0) {
+            ASSERT_TRUE(owner.CreateEx(0, fw::DefaultWindowClass(), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                       c.ownerX, 150, 300, 200, NULL, NULL));
+        }
+        PlacedDialog dialog(c.ownerX >= 0 ? &owner : nullptr, c.dialog, c.moveTo);
+        ASSERT_EQ(IDOK, dialog.DoModal());
+        const RECT& shown = dialog.shown;
+        RECT centreOn = area;
+        if (owner.m_hWnd)
+            GetWindowRect(owner.m_hWnd, &centreOn);
+        switch (c.expect) {
+        case Expect::Centred:
+        case Expect::AtAreaRight:
+            EXPECT_NEAR(Middle(centreOn).y, Middle(shown).y, 1);
+            if (c.expect == Expect::Centred) {
+                EXPECT_NEAR(Middle(centreOn).x, Middle(shown).x, 1);
+            } else {
+                EXPECT_EQ(area.right, shown.right) << "moved back inside the work area";
+            }
+            break;
+        case Expect::MovedTo:
+            EXPECT_EQ(movedTo.x, shown.left);
+            EXPECT_EQ(movedTo.y, shown.top);
+            break;
+        case Expect::WhereTheSystemPutIt:
+            EXPECT_EQ(dialog.atInit.left, shown.left);
+            EXPECT_EQ(dialog.atInit.top, shown.top);
+            EXPECT_GT(std::abs(Middle(centreOn).x - Middle(shown).x), 1);
+            break;
+        }
+        if (owner.m_hWnd)
+            owner.DestroyWindow();
+    }
 }
 
 TEST(DialogTest, MissingTemplateGivesMinusOne)

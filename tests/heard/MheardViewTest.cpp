@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,9 +17,42 @@
 #include "tests/heard/HeardFrame.h"
 #include "tests/support/TestRegistry.h"
 
+// Every heap allocation of the test program's own code goes through here; a test counts those
+// of its own thread while it asks for them.
+std::atomic<DWORD> g_countedThread{0};
+std::atomic<int> g_allocations{0};
+
+void* operator new(std::size_t size)
+{
+    if (g_countedThread == ::GetCurrentThreadId())
+        ++g_allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
 namespace {
 
 using namespace heard_test;
+
+int AllocationsDuring(const std::function<void()>& work)
+{
+    g_allocations = 0;
+    g_countedThread = ::GetCurrentThreadId();
+    work();
+    g_countedThread = 0;
+    return g_allocations;
+}
 
 enum { kPort, kCall, kDest, kFirstHeard, kLastHeard, kPackets, kBytes, kDigi };
 
@@ -136,6 +173,18 @@ TEST_F(HeardListTest, ALaterFrameOfTheStationUpdatesItsRow)
     EXPECT_EQ("Direct", Cell(list, 0, kDigi)) << "the latest frame came directly";
     EXPECT_NE(std::string::npos, Cell(list, 0, kFirstHeard).find(" 14:03:27"));
     EXPECT_NE(std::string::npos, Cell(list, 0, kLastHeard).find(" 14:05:09"));
+}
+
+TEST_F(HeardListTest, OnlyANewStationTakesMemoryForItsRecord)
+{
+    Open();
+    const std::string first = Frame(1, "AB1CD", "AB2EF", nullptr, 12, "14:03:27");
+    const std::string again = Frame(1, "AB1CD", "AB2EF", "AB3GH*", 20, "14:03:28");
+    const std::string other = Frame(1, "EF5GH", "AB2EF", nullptr, 12, "14:03:29");
+    Add(first);
+    EXPECT_EQ(0, AllocationsDuring([&] { Add(again); })) << "a known station's frame is merged in place";
+    EXPECT_GE(AllocationsDuring([&] { Add(other); }), 1) << "a new station's record";
+    EXPECT_EQ((std::vector<std::string>{"2", "1"}), Column(list, kPackets));
 }
 
 TEST_F(HeardListTest, PortAndDestinationStayThoseOfTheFirstFrameAndTheHostsPortIsNotUsed)
