@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 void CMainFrame::BeginModalCommand(CMDIChildWnd* pMonitor)
 {
@@ -21,14 +22,11 @@ void CMainFrame::EndModalCommand(CMDIChildWnd* pMonitor)
     // The last command is done: what came meanwhile is carried out now. The main window's close
     // takes the rest with it, and a port information replaces every monitor, those asked to close
     // among them. Closes come back through the message loop, once the command has returned.
-    std::string portInfo;
-    portInfo.swap(m_strHeldPortInfo);
-    const bool portInfoHeld = m_bPortInfoHeld;
-    std::vector<HWND> monitorCloses;
-    monitorCloses.swap(m_heldMonitorCloses);
-    m_bPortInfoHeld = false;
-    if (m_bCloseHeld) {
-        m_bCloseHeld = false;
+    const bool closeHeld = std::exchange(m_bCloseHeld, false);
+    const bool portInfoHeld = std::exchange(m_bPortInfoHeld, false);
+    std::string portInfo = std::exchange(m_strHeldPortInfo, std::string());
+    const std::vector<HWND> monitorCloses = std::exchange(m_heldMonitorCloses, std::vector<HWND>());
+    if (closeHeld) {
         PostMessage(WM_CLOSE);
     } else if (portInfoHeld) {
         OnPortInfo(portInfo.data());

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "framework/AfxConstants.h"
 #include "framework/Socket.h"
+#include "res/Version.h"
 #include "res/resource.h"
 #include "vorn/DebugTrace.h"
 #include "vorn/VornSplash.h"
@@ -32,7 +33,7 @@ void ExcludeFromErrorReports()
 // be made, start-up goes on without it.
 void ShowSplash()
 {
-    auto* splash = new VornSplash("vornmonitor.sys", 2005, 310);
+    auto* splash = new VornSplash("vornmonitor.sys", VORN_VERSION_MAJOR, VORN_RELEASE_DAY);
     splash->autoDelete = TRUE;
     try {
         splash->Show();

@@ -1,4 +1,4 @@
-// The application object. Every room reads and writes its settings through theApp's profile.
+// The application object, whose profile holds the settings that every room reads and writes.
 #pragma once
 
 #include "framework/WinApp.h"

@@ -14,20 +14,32 @@ function(vorn_logic_library name)
     endif()
 endfunction()
 
-# vorn_test(NAME SOURCES... [DEPENDS libs...] [LOCKS resources...] [TIMEOUT seconds])
-# One GoogleTest executable, one CTest test. Under Wine it runs through the launcher; LOCKS names
-# what the test shares with others (display, clipboard, printer, registry) so CTest serialises them.
+# vorn_test(NAME SOURCES... [DEPENDS libs...] [LOCKS resources...] [TIMEOUT seconds] [PREFIX dir])
+# One GoogleTest executable, one CTest test. Under Wine it runs through the launcher, in the Wine
+# prefix PREFIX when given; LOCKS names what the test shares with others (display, clipboard,
+# printer, registry) so CTest serialises them.
 function(vorn_test name)
     if(VORN_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
     if(VORN_WIN32)
         target_link_libraries(${name} PRIVATE vorn_test_support)
     endif()
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    if(VORN_WIN32)
+        # Judged by its report, not by the exit code alone (see cmake/wine-run.in).
+        set(prefix_option)
+        if(ARG_PREFIX)
+            set(prefix_option --prefix ${ARG_PREFIX})
+        endif()
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${prefix_option} --gtest ${name}
+                         $<TARGET_FILE:${name}> --gtest_color=no)
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()

@@ -158,6 +158,15 @@ HWND Session::ConnectPrompt() const
     return NULL;
 }
 
+HWND Session::Splash() const
+{
+    for (const inspector::TopLevelWindow& window : inspector::TopLevelWindows(ProgramId())) {
+        if (window.visible && window.className == "VornSplash")
+            return window.handle;
+    }
+    return NULL;
+}
+
 std::vector<HWND> Session::Children() const
 {
     const HWND frame = MainWindow();

@@ -64,6 +64,8 @@ public:
 
     // The prompt of a failed connect, when the program shows one.
     HWND ConnectPrompt() const;
+    // The splash window while it shows.
+    HWND Splash() const;
 
     std::vector<HWND> Children() const;
     std::vector<std::string> ChildTitles() const;

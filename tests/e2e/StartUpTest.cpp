@@ -13,15 +13,6 @@ using e2e::WaitFor;
 
 const std::vector<std::string> kTitles = {"All Ports", "Mheard", "east", "north", "south:west"};
 
-bool SplashShows(DWORD processId)
-{
-    for (const inspector::TopLevelWindow& window : inspector::TopLevelWindows(processId)) {
-        if (window.className == "VornSplash" && window.visible)
-            return true;
-    }
-    return false;
-}
-
 // The splash lies above the main window: it comes first in the top-level windows' z-order.
 bool SplashAboveMainWindow(const Session& session)
 {
@@ -45,7 +36,7 @@ TEST(StartUpTest, SplashThenThePortWindowsWithAllPortsMaximisedAndSelected)
     Session session;
     ASSERT_TRUE(session.StartHost({"--seed", "11", "--count", "0", "--ports", "3;A:north;B:east;C:south:west"}));
     ASSERT_TRUE(session.StartProgram());
-    EXPECT_TRUE(SplashShows(session.ProgramId())) << "the splash shows while the main window first shows";
+    EXPECT_TRUE(session.Splash() != NULL) << "the splash shows while the main window first shows";
     EXPECT_TRUE(SplashAboveMainWindow(session));
 
     // The titles reach the windows at their next title update.
@@ -66,7 +57,7 @@ TEST(StartUpTest, SplashThenThePortWindowsWithAllPortsMaximisedAndSelected)
     EXPECT_EQ(tabs->selected, 1);
     session.Screenshot("start-up");
     // The splash goes by itself, after its five seconds.
-    EXPECT_TRUE(WaitFor([&] { return !SplashShows(session.ProgramId()); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return session.Splash() == NULL; }, 20000));
 }
 
 }  // namespace
