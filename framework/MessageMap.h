@@ -115,7 +115,7 @@ protected:                                                     \
     const ::fw::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const ::fw::MessageMap* theClass::GetThisMessageMap()                            \
     {                                                                                \
-        typedef theClass ThisClass;                                                  \
+        [[maybe_unused]] typedef theClass ThisClass;  /* unused by a map without entries */ \
         typedef baseClass TheBaseClass;                                              \
         static const ::fw::MessageEntry entries[] = {
 

@@ -18,11 +18,12 @@
 #include "tests/support/TestRegistry.h"
 
 // Every heap allocation of the test program's own code goes through here; a test counts those
-// of its own thread while it asks for them.
+// of its own thread while it asks for them. Kept out of line: inlined, their malloc() and free()
+// read to the compiler as pairs mismatched with new and delete.
 std::atomic<DWORD> g_countedThread{0};
 std::atomic<int> g_allocations{0};
 
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (g_countedThread == ::GetCurrentThreadId())
         ++g_allocations;
@@ -31,12 +32,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
