@@ -139,7 +139,7 @@ start_display() {
 
 # make_prefix DIR: creates the Wine prefix DIR once (wineboot), with Wine's own fonts in its
 # Fonts folder (Debian's Wine loads them from there only: caption buttons, dialogs), then starts
-# its wineserver and tells Wine's X11 driver not to hand windows to a window manager.
+# its wineserver and tells Wine to use its X11 driver, which hands no window to a window manager.
 make_prefix() {
     local prefix=$1 fonts=/usr/share/wine/fonts
     [ "$(wine_mode)" = root ] && fonts="$(wine_root_dir)$fonts"
@@ -157,4 +157,7 @@ make_prefix() {
     WINEPREFIX="$prefix" vorn_wineserver -p
     WINEPREFIX="$prefix" WINEDEBUG=-all \
         vorn_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
+    # X11 only: Wine 10 would try a Wayland display first, and say so on every program's start.
+    WINEPREFIX="$prefix" WINEDEBUG=-all \
+        vorn_wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d x11 /f >/dev/null 2>&1 </dev/null
 }
