@@ -185,7 +185,9 @@ void MonitorView::AddPacket(const char* data, int length, int)
     const bool trim = control.GetLineCount() > m_nBufferLines;
     if (trim) {
         control.HideSelection(TRUE, FALSE);
-        shown.y = std::max(0L, shown.y - HeightBefore(n));
+        // The view keeps its place over the same text only when it does not follow.
+        if (!follow)
+            shown.y = std::max(0L, shown.y - HeightBefore(n));
         control.SetSel(0, n);
         RemoveSelection();
         // A selection that lay in the removed text starts at the beginning.
