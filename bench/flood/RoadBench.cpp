@@ -1,13 +1,13 @@
 // The road of a monitored frame through the program, step by step: the program's main frame and
 // windows in this process, fed by corvane-sim over 127.0.0.1 as fast as the socket takes the
-// frames, read by the host link's receive machine on an asynchronous socket as the program's
+// frames and at a rate that the program keeps up with, read by the host link's receive machine on an asynchronous socket as the program's
 // socket reads, and the application's message loop run here with each of its steps timed: the
-// socket read, the three appends of each frame, the idle pass after each notification (the main
-// frame's command update and title, then its descendants'), the paint and the rest. Measures once
-// every monitor is full. Not a test: it prints its figures.
+// socket read, the three appends of each frame, the idle pass after each notification (command
+// update and the frames' titles), the paint and the rest; and the monitors' rich-edit messages.
+// Measures once every monitor is full. Not a test: it prints its figures.
 //
-// flood_road_bench [--ports N,N,...] [--road-seconds S]; other options are the flood benchmark's
-// and are passed over.
+// flood_road_bench [--ports N,N,...] [--road-rates R,R,...] [--road-seconds S], a rate of 0 being
+// the host's full speed; other options are the flood benchmark's and are passed over.
 #include "app/MainFrame.h"
 #include "bench/flood/FloodOptions.h"
 #include "app/VornMonitorApp.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,8 +49,7 @@ enum Step {
     kPortAppend,    // MonitorView::AddPacket on the frame's port monitor
     kAllAppend,     // MonitorView::AddPacket on All Ports
     kHeardMerge,    // MheardView::AddPacket
-    kIdleMain,      // the idle pass: the main frame's command update and title
-    kIdleDescendants,  // the idle pass: every descendant's (bars, child frames, views)
+    kIdleUpdate,    // the first idle pass: command update and the frames' titles
     kIdleLater,     // the idle passes after the first (temporary objects)
     kPaint,         // WM_PAINT of any window
     kOther,         // every other message
@@ -63,8 +63,7 @@ const char* const kStepNames[kSteps] = {
     "port monitor's AddPacket",
     "All Ports' AddPacket",
     "heard list's AddPacket",
-    "idle: main frame command update, title",
-    "idle: descendants' command update",
+    "idle: command update, titles",
     "idle: later passes",
     "paint (WM_PAINT)",
     "other messages",
@@ -85,12 +84,46 @@ struct Timings {
 
 Timings g_timings;
 
-// The messages that the monitors' rich-edit controls handle while measuring: each control's
-// window procedure is wrapped by one that times every message it is sent, by message number.
 struct MessageCost {
     long count = 0;
     double seconds = 0;
 };
+
+// The paints, by the window that handled them.
+std::map<std::string, MessageCost> g_paintCosts;
+HWND g_allPortsControl = NULL;
+std::vector<HWND> g_portControls;
+
+std::string WindowKind(HWND hwnd)
+{
+    if (hwnd == g_allPortsControl)
+        return "All Ports monitor";
+    if (std::find(g_portControls.begin(), g_portControls.end(), hwnd) != g_portControls.end())
+        return "port monitor";
+    char name[64] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+void AddCost(std::map<std::string, MessageCost>& costs, HWND hwnd, double from)
+{
+    if (!g_timings.measuring)
+        return;
+    const double seconds = Now() - from;
+    MessageCost& cost = costs[WindowKind(hwnd)];
+    ++cost.count;
+    cost.seconds += seconds;
+}
+
+void PrintWindowCosts(const char* what, const std::map<std::string, MessageCost>& costs, long frames)
+{
+    std::printf("  %s, by window:%*s count/frame     us/frame\n", what, static_cast<int>(34 - std::strlen(what)), "");
+    for (const auto& [kind, cost] : costs)
+        std::printf("    %-42s %10.2f %12.1f\n", kind.c_str(), double(cost.count) / frames, 1e6 * cost.seconds / frames);
+}
+
+// The messages that the monitors' rich-edit controls handle while measuring: each control's
+// window procedure is wrapped by one that times every message it is sent, by message number.
 // By message number and, for some, what it asks: a caret or a range, redrawing off or on.
 std::map<std::pair<UINT, int>, MessageCost> g_messageCosts;
 std::map<HWND, WNDPROC> g_wrapped;
@@ -237,24 +270,15 @@ private:
     CvnReceiveMachine machine_;
 };
 
-// The idle pass of the application's message loop, its two halves timed apart.
+// The idle pass of the application's message loop, timed.
 BOOL IdlePass(LONG count)
 {
-    double from = Now();
-    if (count > 0) {
-        const BOOL more = theApp.OnIdle(count);
-        g_timings.Add(kIdleLater, from);
-        return more;
-    }
-    if (g_timings.measuring)
+    const double from = Now();
+    if (count == 0 && g_timings.measuring)
         ++g_timings.idlePasses;
-    CWnd* main = theApp.m_pMainWnd;
-    main->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    g_timings.Add(kIdleMain, from);
-    from = Now();
-    main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-    g_timings.Add(kIdleDescendants, from);
-    return TRUE;
+    const BOOL more = theApp.OnIdle(count);
+    g_timings.Add(count == 0 ? kIdleUpdate : kIdleLater, from);
+    return more;
 }
 
 // The application's message loop, each step timed, until the condition holds.
@@ -288,6 +312,7 @@ void RunLoop(TimedSocket& socket, Condition done)
                 ++g_timings.notifications;
             }
         } else if (msg.message == WM_PAINT) {
+            AddCost(g_paintCosts, msg.hwnd, from);
             g_timings.Add(kPaint, from);
             if (g_timings.measuring)
                 ++g_timings.paints;
@@ -316,12 +341,13 @@ bool MonitorsFull(const CMainFrame& frame)
     return true;
 }
 
-void PrintTimings(unsigned ports, double wall)
+void PrintTimings(unsigned ports, unsigned rate, double wall)
 {
     const Timings& t = g_timings;
-    std::printf("road on %u ports, host at full speed, every monitor full: %ld frames in %.1f s, %.1f frames/s; "
+    const std::string host = rate == 0 ? "at full speed" : "at " + std::to_string(rate) + " frames/s";
+    std::printf("road on %u ports, host %s, every monitor full: %ld frames in %.1f s, %.1f frames/s; "
                 "%ld reads (%.2f frames each), %ld read notifications, %ld idle passes, %ld paints\n",
-                ports, t.frames, wall, t.frames / wall, t.reads, t.reads ? double(t.frames) / t.reads : 0.0,
+                ports, host.c_str(), t.frames, wall, t.frames / wall, t.reads, t.reads ? double(t.frames) / t.reads : 0.0,
                 t.notifications, t.idlePasses, t.paints);
     std::printf("  %-42s %12s %8s\n", "step", "us/frame", "share");
     double total = 0;
@@ -333,10 +359,10 @@ void PrintTimings(unsigned ports, double wall)
     std::printf("  %-42s %12.1f %7.1f%%\n", "all steps", 1e6 * total / t.frames, 100 * total / wall);
 }
 
-void MeasureRoad(unsigned ports, unsigned seconds)
+void MeasureRoad(unsigned ports, unsigned rate, unsigned seconds)
 {
     e2e::Session session;
-    if (!session.StartHost({"--seed", "1", "--rate", "0", "--ports", flood::PortsText(ports)})) {
+    if (!session.StartHost({"--seed", "1", "--rate", std::to_string(rate), "--ports", flood::PortsText(ports)})) {
         std::printf("road on %u ports: the host did not start\n", ports);
         return;
     }
@@ -362,14 +388,20 @@ void MeasureRoad(unsigned ports, unsigned seconds)
             std::printf("road on %u ports: the monitors did not fill\n", ports);
         } else {
             WrapControl(frame->m_pAllPorts);
-            for (int port = 0; port < frame->m_nPorts; ++port)
+            g_allPortsControl = frame->m_pAllPorts->m_wndView.m_hWnd;
+            g_portControls.clear();
+            for (int port = 0; port < frame->m_nPorts; ++port) {
                 WrapControl(frame->m_pPortMonitor[port]);
+                g_portControls.push_back(frame->m_pPortMonitor[port]->m_wndView.m_hWnd);
+            }
             g_messageCosts.clear();
+            g_paintCosts.clear();
             g_timings.measuring = true;
             const double start = Now();
             RunLoop(socket, [&] { return Now() - start > seconds; });
             g_timings.measuring = false;
-            PrintTimings(ports, Now() - start);
+            PrintTimings(ports, rate, Now() - start);
+            PrintWindowCosts("paints", g_paintCosts, g_timings.frames);
             PrintMessageCosts(g_timings.frames);
         }
         socket.Close();
@@ -384,18 +416,23 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     std::vector<unsigned> portCounts = {8, 2};
+    std::vector<unsigned> rates = {0, 100};
     unsigned seconds = 30;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--ports")
             portCounts = flood::NumberList(argv[i + 1]);
+        else if (option == "--road-rates")
+            rates = flood::NumberList(argv[i + 1]);
         else if (option == "--road-seconds")
             seconds = static_cast<unsigned>(std::atoi(argv[i + 1]));
     }
     AfxSocketInit();
     theApp.SetRegistryKey("VornMonitor");
     theApp.mdiMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_CHILDFRAME));
-    for (unsigned ports : portCounts)
-        MeasureRoad(ports, seconds);
+    for (unsigned ports : portCounts) {
+        for (unsigned rate : rates)
+            MeasureRoad(ports, rate, seconds);
+    }
     return 0;
 }

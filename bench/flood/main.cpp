@@ -350,7 +350,7 @@ unsigned MeasurePorts(unsigned ports, const Plan& plan)
         // Most of the measured minute runs with every monitor full.
         if (floor.everyFull.framesPerSecond > 0) {
             const double ratio = bestCounted / floor.everyFull.framesPerSecond;
-            std::printf("%u ports: program's best counted rate %.1f / floor with every control full %.1f: %.2f "
+            std::printf("%u ports: program's best counted rate %.1f / floor with every control full %.1f: %.3f "
                         "(target >= 0.9: %s)\n",
                         ports, bestCounted, floor.everyFull.framesPerSecond, ratio, Verdict(ratio >= 0.9));
         }
