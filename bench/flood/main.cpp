@@ -294,6 +294,7 @@ unsigned MeasurePorts(unsigned ports, const Plan& plan)
                 plan.minuteSeconds, kLineLimit);
     std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
     unsigned highestKeptUp = 0;
+    bool fellBehind = false;
     double worstAtHighest = 0;
     double bestCounted = 0;
     long bestFrames = 0;
@@ -312,14 +313,18 @@ unsigned MeasurePorts(unsigned ports, const Plan& plan)
             bestFrames = run.countedFrames;
         }
         // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
-        const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
-                            run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
+        const bool countsAsSent = run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
+        const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) && countsAsSent;
         std::printf("  %8u %14.1f %14.1f %10ld %12.1f%s\n", rate, run.monitoredPerSecond, run.countedPerSecond,
                     run.backlog, run.worstMs, keptUp ? "" : "  falls behind");
-        if (!keptUp)
+        fellBehind = fellBehind || !keptUp;
+        if (!fellBehind) {
+            highestKeptUp = rate;
+            worstAtHighest = run.worstMs;
+        }
+        // The best counted rate is the program's own only once it counts less than it is sent.
+        if (!countsAsSent)
             break;
-        highestKeptUp = rate;
-        worstAtHighest = run.worstMs;
     }
     std::printf("%u ports: highest rate with nothing falling behind: %u frames/s (target >= 100: %s)\n", ports,
                 highestKeptUp, Verdict(highestKeptUp >= 100));
