@@ -179,6 +179,10 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const 
     const HWND all = CreateMonitor(window, allPortsSize, font);
     const int ports = static_cast<int>(portControls.size());
     SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // The visible control has the keyboard focus, as the program's active monitor has: the
+    // control then moves its caret with every change of the selection.
+    SetForegroundWindow(window);
+    SetFocus(all);
 
     FloorFigures figures;
     Phase allFull, everyFull;
