@@ -94,7 +94,7 @@ BOOL CWinApp::OnIdle(LONG lCount)
     if (lCount == 0) {
         if (m_pMainWnd && ::IsWindow(m_pMainWnd->m_hWnd)) {
             m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
         }
         return TRUE;
     }

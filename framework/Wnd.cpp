@@ -86,6 +86,14 @@ void fw::DeleteTemporaryWindows()
     windows.temporary.clear();
 }
 
+std::vector<HWND> fw::PermanentWindows()
+{
+    std::vector<HWND> windows;
+    for (const auto& entry : Windows().permanent)
+        windows.push_back(entry.first);
+    return windows;
+}
+
 BOOL CWnd::Attach(HWND hWnd)
 {
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd))

@@ -4,6 +4,8 @@
 // subclassed window had before).
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
 #include "framework/CmdTarget.h"
@@ -76,7 +78,9 @@ public:
     // Thin wrappers of the system's window functions.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // To every window below this one, in z-order; with bOnlyPerm, only to those with an object
+    // of their own (the windows whose message maps may handle it), in no set order.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bOnlyPerm = FALSE) const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
@@ -196,6 +200,8 @@ private:
 
 // Deletes the temporary objects that FromHandle made on this thread.
 void DeleteTemporaryWindows();
+// The windows of this thread that have an object for their life.
+std::vector<HWND> PermanentWindows();
 
 // The name of the framework's default window class (child windows and views).
 LPCSTR DefaultWindowClass();

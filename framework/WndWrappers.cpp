@@ -23,9 +23,18 @@ void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) const
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bOnlyPerm) const
 {
-    SendToDescendants(m_hWnd, message, wParam, lParam);
+    if (!bOnlyPerm) {
+        SendToDescendants(m_hWnd, message, wParam, lParam);
+        return;
+    }
+    // The objects' windows are known here, and a window's ancestors are known to the process
+    // itself: under Wine, each step of the walk through children and siblings asks its server.
+    for (HWND hWnd : fw::PermanentWindows()) {
+        if (FromHandlePermanent(hWnd) && ::IsChild(m_hWnd, hWnd))
+            ::SendMessageA(hWnd, message, wParam, lParam);
+    }
 }
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)

@@ -14,8 +14,23 @@ namespace {
 const int kMinFrame = 10;
 const int kMaxFrame = 3000;
 
+// Whether the control's frame lies behind a maximised window of its MDI client, which covers
+// it whole.
+bool BehindMaximisedWindow(const CWnd& control)
+{
+    const HWND frame = ::GetParent(control.m_hWnd);
+    const HWND client = frame ? ::GetParent(frame) : NULL;
+    if (!client)
+        return false;
+    BOOL maximised = FALSE;
+    const auto active =
+        reinterpret_cast<HWND>(::SendMessageA(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)));
+    return maximised && active && active != frame;
+}
+
 // Keeps the control from painting while one append edits it, and leaves one repaint for when
-// the queue is idle, so that a burst of frames from one socket read paints once.
+// the queue is idle, so that a burst of frames from one socket read paints once. A monitor that
+// cannot be seen is painted by the system when it comes to the top.
 class PaintAfterAppend {
 public:
     explicit PaintAfterAppend(CWnd& control) : control_(control)
@@ -25,7 +40,8 @@ public:
     ~PaintAfterAppend()
     {
         control_.SendMessage(WM_SETREDRAW, TRUE);
-        control_.Invalidate(FALSE);
+        if (!BehindMaximisedWindow(control_))
+            control_.Invalidate(FALSE);
     }
     PaintAfterAppend(const PaintAfterAppend&) = delete;
     PaintAfterAppend& operator=(const PaintAfterAppend&) = delete;
@@ -155,7 +171,9 @@ void MonitorView::AddPacket(const char* data, int length, int)
     const bool trim = control.GetLineCount() > m_nBufferLines;
     if (trim) {
         control.HideSelection(TRUE, FALSE);
-        shown.y = std::max(0L, shown.y - HeightBefore(n));
+        // The view keeps its place over the same text only when it does not follow.
+        if (!follow)
+            shown.y = std::max(0L, shown.y - HeightBefore(n));
         control.SetSel(0, n);
         RemoveSelection();
         // A selection that lay in the removed text starts at the beginning.

@@ -35,8 +35,8 @@ void CaretToEnd(HWND edit)
 // The monitor's append of one frame whose lines end with CR, with the control's painting
 // suspended: line ends made LF, the oldest text trimmed over the limit, the header line and the
 // data inserted in their colours, the view following the newest text; one repaint left for when
-// the queue is idle.
-void Append(HWND edit, const std::string& text, int lineLimit)
+// the queue is idle, unless the control is covered, as a monitor behind a maximised one is.
+void Append(HWND edit, const std::string& text, int lineLimit, bool covered)
 {
     SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
     std::string fixed = text;
@@ -76,7 +76,8 @@ void Append(HWND edit, const std::string& text, int lineLimit)
         SendMessageA(edit, EM_HIDESELECTION, FALSE, 0);
     SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
     SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(edit, NULL, FALSE);
+    if (!covered)
+        InvalidateRect(edit, NULL, FALSE);
 }
 
 bool Full(HWND edit, int lineLimit)
@@ -178,6 +179,10 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const 
     const HWND all = CreateMonitor(window, allPortsSize, font);
     const int ports = static_cast<int>(portControls.size());
     SetWindowPos(all, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // The visible control has the keyboard focus, as the program's active monitor has: the
+    // control then moves its caret with every change of the selection.
+    SetForegroundWindow(window);
+    SetFocus(all);
 
     FloorFigures figures;
     Phase allFull, everyFull;
@@ -189,8 +194,8 @@ FloorFigures MeasureFloor(const std::vector<sim_test::WireFrame>& frames, const 
             burstBytes += frame.header.size() + frame.text.size();
             const int port = frame.Port();
             if (port >= 0 && port < ports)
-                Append(portControls[port], frame.text, lineLimit);
-            Append(all, frame.text, lineLimit);
+                Append(portControls[port], frame.text, lineLimit, true);
+            Append(all, frame.text, lineLimit, false);
         }
         PumpQueue();
         allFull.Count(burstFrames);

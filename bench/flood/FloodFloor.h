@@ -1,5 +1,6 @@
 // The floor of the flood benchmark: the program's appends done on bare rich-edit controls of the
-// program's sizes, in one process, with redrawing suspended and one repaint per burst.
+// program's sizes, in one process, with redrawing suspended and one repaint per burst, the
+// visible control holding the focus.
 #pragma once
 
 #include "tests/sim/WireFrames.h"

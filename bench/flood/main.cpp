@@ -1,10 +1,13 @@
-// The flood benchmark: corvane-sim at increasing rates on 8 ports against VornMonitor.exe as a
-// user runs it, and the floor of the same appends on bare rich-edit controls in one process.
-// Prints, per rate, the frames the program keeps up with, its worst response time, and its
-// memory and object counts after 10,000 and after 200,000 frames. Not a test: it measures.
+// The flood benchmark: corvane-sim at increasing rates on 8 ports and on 2 against
+// VornMonitor.exe as a user runs it, and the floor of the same appends on as many bare rich-edit
+// controls as the program has monitors, in one process. Prints, per rate, the frames the program
+// keeps up with and its worst response time, the ratios against the targets, and its memory and
+// object counts after 10,000 frames and after 200,000. Not a test: it measures.
 //
-// flood_bench [--minute SECONDS] [--long FRAMES] [--long-rate R] [--rates R,R,...] [--floor-size WxH]
+// flood_bench [--ports N,N,...] [--minute SECONDS] [--long FRAMES] [--long-rate R] [--rates R,R,...]
+//             [--floor-size WxH]
 #include "bench/flood/FloodFloor.h"
+#include "bench/flood/FloodOptions.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/Settings.h"
 #include "tests/support/LoopbackListener.h"
@@ -15,23 +18,23 @@
 #include <cstdlib>
 #include <algorithm>
 #include <future>
-#include <sstream>
 
 namespace {
 
 using e2e::Session;
 using e2e::WaitFor;
+using flood::NumberList;
+using flood::PortsText;
 
-const std::string kPorts = "8;1:p1;2:p2;3:p3;4:p4;5:p5;6:p6;7:p7;8:p8";
-constexpr long kMonitors = 9;  // the eight ports' and All Ports
 constexpr int kLineLimit = 1000;
 constexpr unsigned kFillPatience = 600000;
 
 struct Plan {
+    std::vector<unsigned> portCounts = {8, 2};  // the long run has the first
     unsigned minuteSeconds = 60;
     long longFrames = 200000;
     unsigned longRate = 0;  // frames/s of the long run; 0: the highest rate kept up with
-    std::vector<unsigned> rates = {50, 100, 200, 400, 800, 1600, 2000};
+    std::vector<unsigned> rates = {50, 100, 150, 200, 400, 800, 1600, 2000};
     SIZE floorSize = {0, 0};  // the floor's size when no rate run measured the program's
 };
 
@@ -48,19 +51,17 @@ Plan ReadPlan(int argc, char** argv)
             plan.longRate = static_cast<unsigned>(std::atoi(argv[i + 1]));
         else if (option == "--floor-size")
             std::sscanf(argv[i + 1], "%ldx%ld", &plan.floorSize.cx, &plan.floorSize.cy);
-        else if (option == "--rates") {
-            plan.rates.clear();
-            std::istringstream list(argv[i + 1]);
-            for (std::string rate; std::getline(list, rate, ',');)
-                plan.rates.push_back(static_cast<unsigned>(std::atoi(rate.c_str())));
-        }
+        else if (option == "--rates")
+            plan.rates = NumberList(argv[i + 1]);
+        else if (option == "--ports")
+            plan.portCounts = NumberList(argv[i + 1]);
     }
     return plan;
 }
 
-std::vector<std::string> SimArguments(unsigned rate)
+std::vector<std::string> SimArguments(unsigned ports, unsigned rate)
 {
-    return {"--seed", "1", "--rate", std::to_string(rate), "--ports", kPorts};
+    return {"--seed", "1", "--rate", std::to_string(rate), "--ports", PortsText(ports)};
 }
 
 double Seconds(ULONGLONG fromMs)
@@ -72,7 +73,7 @@ double Seconds(ULONGLONG fromMs)
 double SimCapacity(unsigned rate, unsigned seconds)
 {
     Session session;
-    if (!session.StartHost(SimArguments(rate)))
+    if (!session.StartHost(SimArguments(8, rate)))
         return 0;
     const std::optional<DWORD> port = e2e::StoredNumber("SETTINGS", "Port");
     const SOCKET client = testing_support::ConnectLoopback(static_cast<unsigned short>(port.value_or(0)));
@@ -115,7 +116,7 @@ long LineCount(HWND control)
 }
 
 // Every monitor, All Ports and each port's, holds more lines than its limit.
-bool MonitorsFull(const Session& session)
+bool MonitorsFull(const Session& session, unsigned ports)
 {
     const std::vector<HWND> children = session.Children();
     long monitors = 0;
@@ -127,7 +128,7 @@ bool MonitorsFull(const Session& session)
             return false;
         ++monitors;
     }
-    return monitors == kMonitors;
+    return monitors == static_cast<long>(ports) + 1;
 }
 
 std::vector<SIZE> PortMonitorSizes(const Session& session)
@@ -144,9 +145,9 @@ std::vector<SIZE> PortMonitorSizes(const Session& session)
 }
 
 // The monitored frames among the first `sent` frames of the seeded traffic.
-long MonitoredAmongFirst(unsigned long long sent)
+long MonitoredAmongFirst(unsigned ports, unsigned long long sent)
 {
-    std::vector<std::string> arguments = SimArguments(0);
+    std::vector<std::string> arguments = SimArguments(ports, 0);
     arguments.insert(arguments.end(), {"--count", std::to_string(sent)});
     long monitored = 0;
     for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments))
@@ -183,14 +184,14 @@ struct RateRun {
 };
 
 // The program against the host at one rate: every monitor filled to its line limit, then measured.
-RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
+RateRun RunAtRate(unsigned ports, unsigned rate, unsigned minuteSeconds)
 {
     RateRun run;
     Session session;
-    if (!session.StartHost(SimArguments(rate)) || !session.StartProgram())
+    if (!session.StartHost(SimArguments(ports, rate)) || !session.StartProgram())
         return run;
     const ULONGLONG started = GetTickCount64();
-    if (!WaitFor([&] { return MonitorsFull(session); }, kFillPatience))
+    if (!WaitFor([&] { return MonitorsFull(session, ports); }, kFillPatience))
         return run;
     RECT rect = {};
     GetClientRect(AllPortsControl(session), &rect);
@@ -207,7 +208,7 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
     const double total = Seconds(started);
     session.CloseProgram();
     WaitFor([&] { return FramesSentToClient(session) > 0; }, 10000);
-    const long monitoredSent = MonitoredAmongFirst(FramesSentToClient(session));
+    const long monitoredSent = MonitoredAmongFirst(ports, FramesSentToClient(session));
     run.ran = true;
     run.countedFrames = counted1 - counted0;
     run.countedPerSecond = static_cast<double>(run.countedFrames) / measured;
@@ -221,10 +222,10 @@ RateRun RunAtRate(unsigned rate, unsigned minuteSeconds)
 // resources after 10,000 and after those frames, and how fast it counted between the readings,
 // which shows a cost that grows with the time run. At the host's full speed the program falls
 // behind (the rate runs show where) and the readings would take hours.
-void RunLong(long longFrames, unsigned rate)
+void RunLong(unsigned ports, long longFrames, unsigned rate)
 {
     Session session;
-    if (!session.StartHost(SimArguments(rate)) || !session.StartProgram()) {
+    if (!session.StartHost(SimArguments(ports, rate)) || !session.StartProgram()) {
         std::printf("  the program did not start\n");
         return;
     }
@@ -267,9 +268,9 @@ void RunLong(long longFrames, unsigned rate)
         if (reading == longFrames)
             break;
     }
-    std::printf("  ratios late/early: resident %.3f (target <= 1.1), GDI %.3f, USER %.3f, windows %.3f, handles %.3f\n",
-                static_cast<double>(late->workingSet) / static_cast<double>(early->workingSet),
-                early->gdiObjects ? static_cast<double>(late->gdiObjects) / early->gdiObjects : 0.0,
+    const double resident = static_cast<double>(late->workingSet) / static_cast<double>(early->workingSet);
+    std::printf("  ratios late/early: resident %.3f (target <= 1.1: %s), GDI %.3f, USER %.3f, windows %.3f, handles %.3f\n",
+                resident, resident <= 1.1 ? "met" : "NOT met", early->gdiObjects ? static_cast<double>(late->gdiObjects) / early->gdiObjects : 0.0,
                 early->userObjects ? static_cast<double>(late->userObjects) / early->userObjects : 0.0,
                 static_cast<double>(late->windows) / static_cast<double>(early->windows),
                 static_cast<double>(late->handles) / static_cast<double>(early->handles));
@@ -277,6 +278,89 @@ void RunLong(long longFrames, unsigned rate)
         std::printf("  (GDI and USER objects read 0: Wine does not count them for GetGuiResources)\n");
     std::printf("  (%ld frames counted in %.0f s)\n", session.CountedPackets(), Seconds(started));
     session.CloseProgram();
+}
+
+// Whether a figure meets its target, for the lines that give both.
+const char* Verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
+
+// The rate runs and the floor on that many ports, with the ratios against the targets; returns
+// the highest rate kept up with (0: none).
+unsigned MeasurePorts(unsigned ports, const Plan& plan)
+{
+    std::printf("program on %u ports at increasing rates (%u s each once every monitor holds %d lines):\n", ports,
+                plan.minuteSeconds, kLineLimit);
+    std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
+    unsigned highestKeptUp = 0;
+    bool fellBehind = false;
+    double worstAtHighest = 0;
+    double bestCounted = 0;
+    long bestFrames = 0;
+    SIZE allPortsSize = plan.floorSize;
+    std::vector<SIZE> portSizes(ports, plan.floorSize);
+    for (unsigned rate : plan.rates) {
+        const RateRun run = RunAtRate(ports, rate, plan.minuteSeconds);
+        if (!run.ran) {
+            std::printf("  %8u  the program did not fill its monitors\n", rate);
+            break;
+        }
+        allPortsSize = run.allPortsSize;
+        portSizes = run.portSizes;
+        if (run.countedPerSecond > bestCounted) {
+            bestCounted = run.countedPerSecond;
+            bestFrames = run.countedFrames;
+        }
+        // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
+        const bool countsAsSent = run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
+        const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) && countsAsSent;
+        std::printf("  %8u %14.1f %14.1f %10ld %12.1f%s\n", rate, run.monitoredPerSecond, run.countedPerSecond,
+                    run.backlog, run.worstMs, keptUp ? "" : "  falls behind");
+        fellBehind = fellBehind || !keptUp;
+        if (!fellBehind) {
+            highestKeptUp = rate;
+            worstAtHighest = run.worstMs;
+        }
+        // The best counted rate is the program's own only once it counts less than it is sent.
+        if (!countsAsSent)
+            break;
+    }
+    std::printf("%u ports: highest rate with nothing falling behind: %u frames/s (target >= 100: %s)\n", ports,
+                highestKeptUp, Verdict(highestKeptUp >= 100));
+    if (highestKeptUp > 0)
+        std::printf("%u ports: worst response at %u frames/s: %.1f ms (target <= 100 ms: %s)\n", ports, highestKeptUp,
+                    worstAtHighest, Verdict(worstAtHighest <= 100));
+
+    if (allPortsSize.cx > 0) {
+        std::vector<std::string> arguments = SimArguments(ports, 0);
+        // Under Wine the appends grow slower with the work a control has been through: once full,
+        // the floor's controls take as many frames as the program counted in its best minute.
+        const long everyFullFrames = std::max(400L, bestFrames);
+        arguments.insert(arguments.end(), {"--count", std::to_string(8000 + 2 * everyFullFrames)});
+        std::vector<sim_test::WireFrame> frames;
+        for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
+            if (frame.Monitored())
+                frames.push_back(frame);
+        }
+        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit, everyFullFrames);
+        std::printf("%u ports floor: bare rich-edit controls, All Ports %ldx%ld and %zu port controls", ports,
+                    allPortsSize.cx, allPortsSize.cy, portSizes.size());
+        for (SIZE size : portSizes)
+            std::printf(" %ldx%ld", size.cx, size.cy);
+        std::printf("\n%u ports floor with All Ports full: %.1f frames/s over %ld frames\n", ports,
+                    floor.allFull.framesPerSecond, floor.allFull.frames);
+        std::printf("%u ports floor with every control full: %.1f frames/s over %ld frames\n", ports,
+                    floor.everyFull.framesPerSecond, floor.everyFull.frames);
+        // Most of the measured minute runs with every monitor full.
+        if (floor.everyFull.framesPerSecond > 0) {
+            const double ratio = bestCounted / floor.everyFull.framesPerSecond;
+            std::printf("%u ports: program's best counted rate %.1f / floor with every control full %.1f: %.3f "
+                        "(target >= 0.9: %s)\n",
+                        ports, bestCounted, floor.everyFull.framesPerSecond, ratio, Verdict(ratio >= 0.9));
+        }
+    }
+    return highestKeptUp;
 }
 
 }  // namespace
@@ -290,68 +374,19 @@ int main(int argc, char** argv)
 
     std::printf("host alone: corvane-sim --rate 2000 on 8 ports sends %.0f frames/s\n", SimCapacity(2000, 5));
 
-    std::printf("program at increasing rates (%u s each once every monitor holds %d lines):\n", plan.minuteSeconds,
-                kLineLimit);
-    std::printf("  %8s %14s %14s %10s %12s\n", "rate", "sent mon./s", "counted/s", "backlog", "worst ms");
-    unsigned highestKeptUp = 0;
-    double bestCounted = 0;
-    long bestFrames = 0;
-    SIZE allPortsSize = plan.floorSize;
-    std::vector<SIZE> portSizes(8, plan.floorSize);
-    for (unsigned rate : plan.rates) {
-        const RateRun run = RunAtRate(rate, plan.minuteSeconds);
-        if (!run.ran) {
-            std::printf("  %8u  the program did not fill its monitors\n", rate);
-            break;
-        }
-        allPortsSize = run.allPortsSize;
-        portSizes = run.portSizes;
-        if (run.countedPerSecond > bestCounted) {
-            bestCounted = run.countedPerSecond;
-            bestFrames = run.countedFrames;
-        }
-        // Kept up: no more than half a second of frames waiting, and counting as fast as sent.
-        const bool keptUp = run.backlog <= static_cast<long>(rate / 2 + 5) &&
-                            run.countedPerSecond >= 0.95 * run.monitoredPerSecond;
-        std::printf("  %8u %14.1f %14.1f %10ld %12.1f%s\n", rate, run.monitoredPerSecond, run.countedPerSecond,
-                    run.backlog, run.worstMs, keptUp ? "" : "  falls behind");
-        if (!keptUp)
-            break;
-        highestKeptUp = rate;
-    }
-    std::printf("highest rate with nothing falling behind: %u frames/s (target 2000); worst response target <= 100 ms\n",
-                highestKeptUp);
-
-    if (allPortsSize.cx > 0) {
-        std::vector<std::string> arguments = SimArguments(0);
-        // Under Wine the appends grow slower with the work a control has been through: once full,
-        // the floor's controls take as many frames as the program counted in its best minute.
-        const long everyFullFrames = std::max(400L, bestFrames);
-        arguments.insert(arguments.end(), {"--count", std::to_string(8000 + 2 * everyFullFrames)});
-        std::vector<sim_test::WireFrame> frames;
-        for (const sim_test::WireFrame& frame : e2e::FramesSentFor(arguments)) {
-            if (frame.Monitored())
-                frames.push_back(frame);
-        }
-        const flood::FloorFigures floor = flood::MeasureFloor(frames, portSizes, allPortsSize, kLineLimit, everyFullFrames);
-        std::printf("floor: bare rich-edit controls, All Ports %ldx%ld and %zu port controls", allPortsSize.cx,
-                    allPortsSize.cy, portSizes.size());
-        for (SIZE size : portSizes)
-            std::printf(" %ldx%ld", size.cx, size.cy);
-        std::printf("\nfloor with All Ports full: %.1f frames/s over %ld frames\n", floor.allFull.framesPerSecond,
-                    floor.allFull.frames);
-        std::printf("floor with every control full: %.1f frames/s over %ld frames\n", floor.everyFull.framesPerSecond,
-                    floor.everyFull.frames);
-        // Most of the measured minute runs with every monitor full.
-        if (floor.everyFull.framesPerSecond > 0)
-            std::printf("program's best counted rate / floor with every control full: %.2f (target >= 0.8)\n",
-                        bestCounted / floor.everyFull.framesPerSecond);
+    // With no rates (--rates ""), only the long run.
+    unsigned firstHighest = 0;
+    for (size_t i = 0; i < plan.portCounts.size() && !plan.rates.empty(); ++i) {
+        const unsigned highest = MeasurePorts(plan.portCounts[i], plan);
+        if (i == 0)
+            firstHighest = highest;
     }
 
-    if (plan.longFrames > 0) {
-        const unsigned rate = plan.longRate > 0 ? plan.longRate : std::max(highestKeptUp, plan.rates.front());
-        std::printf("program at %u frames/s for %ld frames:\n", rate, plan.longFrames);
-        RunLong(plan.longFrames, rate);
+    if (plan.longFrames > 0 && !plan.portCounts.empty()) {
+        const unsigned ports = plan.portCounts.front();
+        const unsigned rate = plan.longRate > 0 ? plan.longRate : firstHighest > 0 ? firstHighest : 100;
+        std::printf("program on %u ports at %u frames/s for %ld frames:\n", ports, rate, plan.longFrames);
+        RunLong(ports, plan.longFrames, rate);
     }
     return 0;
 }

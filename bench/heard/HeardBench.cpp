@@ -45,8 +45,9 @@ void TimeMerges(MheardChild* child, const char* what, const std::vector<std::str
     for (const std::string& frame : frames)
         Add(child, frame);
     ::QueryPerformanceCounter(&end);
-    std::printf("merge into %d stations, %s: %.2f us per frame (%zu frames)\n", kStations, what,
-                Microseconds(start, end) / static_cast<double>(frames.size()), frames.size());
+    const double perFrame = Microseconds(start, end) / static_cast<double>(frames.size());
+    std::printf("merge into %d stations, %s: %.2f us per frame (%zu frames; target <= 20 us: %s)\n", kStations,
+                what, perFrame, frames.size(), perFrame <= 20 ? "met" : "NOT met");
 }
 
 // What the list control itself takes to repaint one row (LVM_UPDATE), the part of a merge that

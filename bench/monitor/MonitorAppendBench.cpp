@@ -186,9 +186,11 @@ int main()
                 kFramesPerRound * kRounds);
     std::printf("(a) AddPacket at a 1,000-line limit:       %8.1f frames/s\n", a);
     std::printf("(b) control floor at a 1,000-line limit:   %8.1f frames/s\n", b);
-    std::printf("(c) a / b:                                  %8.2f   (target >= 0.8)\n", a / b);
-    std::printf("(d) cost at 1,000 lines / cost at 100:      %8.2f   (target <= 1.5; 100 lines: %.1f frames/s)\n",
-                monitorCost / smallCost, 1 / smallCost);
+    const double growth = monitorCost / smallCost;
+    std::printf("(c) a / b:                                  %8.2f   (target >= 0.8: %s)\n", a / b,
+                a / b >= 0.8 ? "met" : "NOT met");
+    std::printf("(d) cost at 1,000 lines / cost at 100:      %8.2f   (target <= 1.5: %s; 100 lines: %.1f frames/s)\n",
+                growth, growth <= 1.5 ? "met" : "NOT met", 1 / smallCost);
     main->DestroyWindow();
     return 0;
 }

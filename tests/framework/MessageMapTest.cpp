@@ -88,6 +88,46 @@ TEST(MessageMapTest, DerivedEntriesWinAndBaseEntriesStillAnswer)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
 }
 
+// A system control without an object of its own, counting the pings it is sent.
+int g_plainPings = 0;
+WNDPROC g_plainProcedure = nullptr;
+LRESULT CALLBACK CountPings(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kPing)
+        ++g_plainPings;
+    return CallWindowProcA(g_plainProcedure, hWnd, message, wParam, lParam);
+}
+
+TEST(MessageMapTest, DescendantsGetTheMessageAndWithOnlyPermOnlyThoseWithAnObject)
+{
+    BaseWindow parent, child, grandchild, outside;
+    ASSERT_TRUE(parent.CreateEx(0, NULL, "parent", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(child.CreateEx(0, NULL, "child", WS_CHILD, CRect(0, 0, 100, 50), &parent, 1));
+    ASSERT_TRUE(grandchild.CreateEx(0, NULL, "grandchild", WS_CHILD, CRect(0, 0, 50, 20), &child, 2));
+    ASSERT_TRUE(outside.CreateEx(0, NULL, "outside", WS_POPUP, CRect(0, 0, 50, 20), &parent, 0));
+    const HWND plain = CreateWindowExA(0, "Static", "plain", WS_CHILD, 0, 0, 20, 20, child.m_hWnd, NULL, NULL, NULL);
+    ASSERT_NE(HWND(NULL), plain);
+    g_plainProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(plain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountPings)));
+    const std::vector<std::string> pinged = {"base ping"};
+
+    for (BOOL onlyPerm : {FALSE, TRUE}) {
+        SCOPED_TRACE(onlyPerm ? "only windows with an object" : "every window");
+        for (BaseWindow* window : {&parent, &child, &grandchild, &outside})
+            window->calls.clear();
+        g_plainPings = 0;
+        parent.SendMessageToDescendants(kPing, 0, 0, onlyPerm);
+        EXPECT_TRUE(parent.calls.empty()) << "not the window itself";
+        EXPECT_EQ(pinged, child.calls);
+        EXPECT_EQ(pinged, grandchild.calls);
+        EXPECT_TRUE(outside.calls.empty()) << "an owned window is no descendant";
+        EXPECT_EQ(onlyPerm ? 0 : 1, g_plainPings);
+    }
+    DestroyWindow(plain);
+    outside.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 // A window with an entry for each standard message whose handler unpacks its arguments.
 class EntryWindow : public CWnd {
 public:

@@ -192,6 +192,55 @@ TEST_F(MonitorAppendTest, TheCaretAtTheEndFollowsTheNewestText)
     EXPECT_GT(first, 300) << "the newest lines are in view";
 }
 
+// Counts the paints of one window, whose procedure it wraps for its life.
+class PaintCounter {
+public:
+    explicit PaintCounter(HWND window) : window_(window)
+    {
+        counter_ = this;
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintCounter::Procedure)));
+    }
+    ~PaintCounter()
+    {
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        counter_ = nullptr;
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    int paints = 0;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT)
+            ++counter_->paints;
+        return CallWindowProcA(counter_->original_, window, message, wParam, lParam);
+    }
+    static PaintCounter* counter_;
+    HWND window_;
+    WNDPROC original_ = nullptr;
+};
+PaintCounter* PaintCounter::counter_ = nullptr;
+
+TEST_F(MonitorAppendTest, AMonitorBehindAMaximisedOneIsPaintedOnceItComesToTheTop)
+{
+    CChildFrame* front = monitor_test::OpenMonitor();
+    ASSERT_NE(nullptr, front);
+    front->ShowWindow(SW_SHOWMAXIMIZED);
+    const HWND back = View().m_hWnd;
+    ASSERT_TRUE(monitor_test::PumpUntil([&] { return !GetUpdateRect(back, NULL, FALSE); }));
+    PaintCounter counter(back);
+    for (int i = 0; i < 60; ++i)
+        Add(" 1:Fm AB1CD To AB2EF <UI>[14:03:27]\rline " + std::to_string(i) + " behind\r");
+    monitor_test::Pump(200);
+    EXPECT_EQ(0, counter.paints) << "nothing of the monitor behind can be seen";
+
+    frame_->MDIActivate();
+    EXPECT_TRUE(monitor_test::PumpUntil([&] { return counter.paints > 0; }))
+        << "the monitor that comes to the top is painted";
+}
+
 TEST_F(MonitorAppendTest, AViewThatDoesNotFollowKeepsShowingTheSameCharactersThroughATrim)
 {
     CRichEditCtrl& control = Control();
